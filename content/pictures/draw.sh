@@ -9,6 +9,8 @@ cd "$here"
 
 CONVERT=${CONVERT:-convert}
 command -v "$CONVERT" >/dev/null || { echo "draw.sh: ImageMagick's convert is needed" >&2; exit 1; }
+RSVG=${RSVG:-rsvg-convert}
+command -v "$RSVG" >/dev/null || { echo "draw.sh: rsvg-convert is needed (install librsvg2-bin)" >&2; exit 1; }
 
 FONTS=/usr/share/fonts/truetype/dejavu
 SANS=$FONTS/DejaVuSans.ttf
@@ -104,8 +106,10 @@ for row in "${signs[@]}"; do
 done
 
 # ---------------------------------------------------------------------------------------------
-# The emblem: a golden sun rising over the horizon on a dark indigo disc inside a gold ring.
-# Drawn at 1024 x 1024 and scaled down, so the edges are smooth at every size.
+# The emblem: a golden sun rising over the horizon on a dark indigo disc inside a gold ring. It
+# is written as SVG, the scalable icon of the desktop's icon theme, and every bitmap of it (the
+# window icon, the themed icons at each size, the About tab's product picture) is rendered from
+# that one drawing at 1024 x 1024 and scaled down, so the edges are smooth at every size.
 
 # Prints a -draw string of N pointed rays around (CX,CY) from radius R1 to R2, spread over the
 # angles FROM..TO degrees (0 = right, 90 = up), each HALF degrees wide at its foot.
@@ -137,35 +141,86 @@ sparkles() {
     done
 }
 
-emblem="$tmp/emblem.png"
-# The sun: a gradient disc, later laid on the sky; the ground then covers its lower half.
-im -size 1024x1024 radial-gradient:"#ffeaa6-#f0901f" -roll +0+98 -alpha set \
-    \( -size 1024x1024 xc:none -fill white -draw "circle 512,610 512,400" \) \
-    -compose DstIn -composite "$tmp/sun.png"
-# Sky with stars and rays, the sun, the ground with a golden horizon and the sun's reflection.
-im -size 1024x1024 radial-gradient:"#3d2f96-#120b35" \
-    -fill "#fff4c8" -stroke none \
-    -draw "$(sparkles 250,300,26 330,190,16 700,200,22 790,330,14 430,120,12 600,110,10)" \
-    -fill "#f6b93b" -draw "$(rays 512 610 246 390 9 10 170 6)" \
-    "$tmp/sun.png" -compose over -composite \
-    -fill "#0c0827" -draw "rectangle 0,610 1024,1024" \
-    -fill "#f6c14a" -draw "rectangle 0,598 1024,632" \
-    -fill "#e0a53a" \
-    -draw "roundrectangle 362,692 662,716 12,12 roundrectangle 427,772 597,794 11,11" \
-    -draw "roundrectangle 477,848 547,868 10,10" \
-    "$tmp/emblem-art.png"
-# A gold ring (lit from above) around the picture cut to a disc.
-im -size 1024x1024 gradient:"#ffe7a0-#b9801f" \
-    \( -size 1024x1024 xc:black -fill white -draw "circle 512,512 512,8" \) \
-    -alpha off -compose CopyOpacity -composite \
-    \( "$tmp/emblem-art.png" \
-        \( -size 1024x1024 xc:black -fill white -draw "circle 512,512 512,52" \) \
-        -alpha off -compose CopyOpacity -composite \) \
-    -compose over -composite \
-    -fill none -stroke "#7a4f10" -strokewidth 6 -draw "circle 512,512 512,49" \
-    "$emblem"
-im "$emblem" -filter Lanczos -resize 256x256 "${PNG[@]}" icon.png
-im "$emblem" -filter Lanczos -resize 32x32 -unsharp 0x0.5 "${PNG[@]}" icon-32.png
+# Turns a -draw string of polygons ("polygon x,y x,y ... polygon ...") into SVG polygons.
+svg_polygons() {
+    awk '{
+        n = split($0, word, " ")
+        points = ""
+        for (i = 1; i <= n; i++) {
+            if (word[i] == "polygon") {
+                if (points != "") printf "<polygon points=\"%s\"/>", points
+                points = ""
+            } else {
+                points = points (points == "" ? "" : " ") word[i]
+            }
+        }
+        if (points != "") printf "<polygon points=\"%s\"/>", points
+    }' <<<"$1"
+}
+
+# Prints the emblem as SVG elements in a 1024 x 1024 space: its gradients, the gold ring and the
+# sky disc with stars, rays, the sun, the ground with a golden horizon and the sun's reflection.
+emblem_svg() {
+    cat <<SVG
+<defs>
+<radialGradient id="emblem-sky" cx="512" cy="512" r="512" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#3d2f96"/><stop offset="1" stop-color="#120b35"/></radialGradient>
+<radialGradient id="emblem-sun" cx="512" cy="610" r="512" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#ffeaa6"/><stop offset="1" stop-color="#f0901f"/></radialGradient>
+<linearGradient id="emblem-gold" x1="0" y1="8" x2="0" y2="1016" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#ffe7a0"/><stop offset="1" stop-color="#b9801f"/></linearGradient>
+<clipPath id="emblem-disc"><circle cx="512" cy="512" r="460"/></clipPath>
+</defs>
+<circle cx="512" cy="512" r="504" fill="url(#emblem-gold)"/>
+<g clip-path="url(#emblem-disc)">
+<rect width="1024" height="1024" fill="url(#emblem-sky)"/>
+<g fill="#fff4c8">$(svg_polygons "$(sparkles 250,300,26 330,190,16 700,200,22 790,330,14 430,120,12 600,110,10)")</g>
+<g fill="#f6b93b">$(svg_polygons "$(rays 512 610 246 390 9 10 170 6)")</g>
+<circle cx="512" cy="610" r="210" fill="url(#emblem-sun)"/>
+<rect x="0" y="610" width="1024" height="414" fill="#0c0827"/>
+<rect x="0" y="598" width="1024" height="34" fill="#f6c14a"/>
+<g fill="#e0a53a"><rect x="362" y="692" width="300" height="24" rx="12"/><rect x="427" y="772" width="170" height="22" rx="11"/><rect x="477" y="848" width="70" height="20" rx="10"/></g>
+</g>
+<circle cx="512" cy="512" r="463" fill="none" stroke="#7a4f10" stroke-width="6"/>
+SVG
+}
+
+svg_document() {
+    printf '<?xml version="1.0" encoding="UTF-8"?>\n'
+    printf '<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024" viewBox="0 0 1024 1024">\n'
+    cat
+    printf '</svg>\n'
+}
+
+# The icon of a saved reading: a sheet of paper with its corner turned down, the emblem and three
+# lines of writing.
+reading_svg() {
+    cat <<SVG
+<path d="M 200 40 H 664 L 840 216 V 956 a 28 28 0 0 1 -28 28 H 212 a 28 28 0 0 1 -28 -28 V 56 a 16 16 0 0 1 16 -16 Z" fill="#fbf8ff" stroke="#6a5ca8" stroke-width="20" stroke-linejoin="round"/>
+<path d="M 664 40 V 188 a 28 28 0 0 0 28 28 H 840" fill="#ddd5f5" stroke="#6a5ca8" stroke-width="20" stroke-linejoin="round"/>
+<g transform="translate(262 150) scale(0.488)">
+$(emblem_svg)
+</g>
+<g fill="#8e82c4"><rect x="282" y="712" width="460" height="36" rx="18"/><rect x="282" y="786" width="460" height="36" rx="18"/><rect x="282" y="860" width="300" height="36" rx="18"/></g>
+SVG
+}
+
+mkdir -p icons
+emblem_svg | svg_document >icons/zenthari.svg
+reading_svg | svg_document >icons/reading.svg
+
+# The sizes of the desktop's icon theme; the small ones are sharpened a little after scaling.
+icon_sizes=(16 22 24 32 48 64 128 256 512)
+render_icons() {
+    local name=$1 size
+    "$RSVG" --width 1024 --height 1024 --format png --output "$tmp/$name.png" "icons/$name.svg"
+    for size in "${icon_sizes[@]}"; do
+        local sharpen=()
+        [ "$size" -le 48 ] && sharpen=(-unsharp 0x0.5)
+        im "$tmp/$name.png" -filter Lanczos -resize "${size}x${size}" "${sharpen[@]}" "${PNG[@]}" \
+            "icons/$name-$size.png"
+    done
+}
+render_icons zenthari
+render_icons reading
+emblem="$tmp/zenthari.png"
 
 # ---------------------------------------------------------------------------------------------
 # Shared by the wheels below.
