@@ -64,6 +64,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
     if (answersAutomatically())
         MessageBox::setAutomaticAnswers(true);
 
