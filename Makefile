@@ -8,7 +8,7 @@ BENCH_RUNS ?= 15
 
 SANITIZER_REPORTS := build/sanitize/sanitizer-reports
 
-.PHONY: all deps configure build run test test-default test-sanitize fuzz bench clean format
+.PHONY: all deps configure build run test test-default test-sanitize package fuzz bench clean format
 
 all: build
 
@@ -41,6 +41,11 @@ test-sanitize: deps
 		for report in $(SANITIZER_REPORTS)/*; do echo "== $$report"; cat "$$report"; done; \
 		echo "Sanitizer reports were written (see above): the run fails."; exit 1; \
 	fi; exit $$status
+
+# The Debian package, built by dpkg-buildpackage from a copy of the tree and checked with lintian,
+# into build/package/ (packaging/build-deb.sh).
+package: configure
+	./packaging/build-deb.sh . build/default/packaging/debian build/package $(JOBS)
 
 # Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS on a working copy of
 # its committed corpus; what a run finds is left in build/fuzz/findings/.
