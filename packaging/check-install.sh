@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs the Debian package on this system and checks it as a desktop would meet it, then
+# removes it and checks that nothing of it is left. Meant for a throwaway system (it installs
+# the desktop tools it checks with, and removes the package at the end), as a user with sudo:
+#   packaging/check-install.sh build/package/zenthari_1.30_amd64.deb
+# Each check prints "ok" or "FAILED" and what it saw; the exit status is 1 when one failed.
+set -uo pipefail
+
+deb=$(realpath "${1:?the .deb to check}")
+failures=0
+check() {
+    local what=$1
+    shift
+    local output
+    if output=$("$@" 2>&1); then
+        echo "ok      $what"
+    else
+        echo "FAILED  $what"
+        failures=$((failures + 1))
+    fi
+    [ -n "$output" ] && sed 's/^/        /' <<<"$output"
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export DEBIAN_FRONTEND=noninteractive
+
+check "apt-get install installs the package and every dependency" \
+    sudo apt-get install -y -q "$deb"
+check "zenthari and zenthari-cli are on the PATH" \
+    bash -c 'command -v zenthari && command -v zenthari-cli && zenthari-cli --version'
+
+# The desktop's own tools, as a desktop system has them.
+sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps \
+    >"$work/tools.log" 2>&1 || { echo "FAILED  installing the tools"; tail "$work/tools.log"; exit 1; }
+
+check "man zenthari-cli shows the manual" \
+    bash -c 'MANPAGER=cat MANWIDTH=80 man zenthari-cli | head -n 8 && man -w zenthari'
+
+reading=$work/x.ved
+echo '{"Name":"Asha","Month":"March","Day":"15","Year":"1990","Hour":"10","Minute":"30",
+"Second":"0","LongitudeDegrees":"77","LongitudeMinutes":"12","LongitudeSeconds":"0",
+"LongitudeDirection":"East","LatitudeDegrees":"28","LatitudeMinutes":"36","LatitudeSeconds":"0",
+"LatitudeDirection":"North"}' | tr -d '\n' | zenthari-cli reading write "$reading"
+
+desktop=$(dpkg -L zenthari | grep '^/usr/share/applications/.*\.desktop$')
+check "xdg-mime names the reading's file type" \
+    bash -c "xdg-mime query filetype '$reading' | tee /dev/stderr | grep -qx 'application/x-zenthari-reading'"
+check "the desktop entry is the default for that type" \
+    bash -c "xdg-mime query default application/x-zenthari-reading | tee /dev/stderr |
+             grep -qx '$(basename "$desktop")'"
+check "desktop-file-validate passes the installed entry ($desktop)" desktop-file-validate "$desktop"
+
+# Starts the program with HOW on a virtual display, shows the window that came up and the command
+# line of its process (found through the window, so that no other copy on the machine is
+# touched), and ends that process. ZENTHARI_AUTOANSWER answers the update question that a first
+# start may ask.
+launched() {
+    ZENTHARI_AUTOANSWER=1 XDG_CONFIG_HOME="$work/config" xvfb-run -a bash -c '
+        eval "$1" &
+        window=""
+        for _ in $(seq 1 60); do
+            window=$(xwininfo -root -tree | awk "/\"Zenthari v/ { print \$1; exit }")
+            [ -n "$window" ] && break
+            sleep 0.5
+        done
+        [ -n "$window" ] || { echo "no Zenthari window came up"; exit 1; }
+        pid=$(xprop -id "$window" _NET_WM_PID | awk "{ print \$3 }")
+        xwininfo -id "$window" | grep -o "\"Zenthari v[^\"]*\""
+        echo "process $pid: $(ps -o args= -p "$pid")"
+        kill "$pid"' launched "$1"
+}
+opened_with_path() {
+    launched "xdg-open '$reading'" | tee /dev/stderr | grep -q "zenthari $reading\$"
+}
+check "the desktop entry starts the program (dex)" launched "dex '$desktop'"
+check "xdg-open on a reading starts the program with its path" opened_with_path
+
+dpkg -L zenthari | sort >"$work/files"
+check "apt-get remove removes the package" sudo apt-get remove -y -q zenthari
+# Whatever is still there: a file or link of the package, or a folder of its own.
+left=$(while IFS= read -r path; do
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        case $path in *zenthari*) echo "$path" ;; esac
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+        echo "$path"
+    fi
+done <"$work/files")
+check "nothing of the package is left ($(wc -l <"$work/files") paths were installed)" \
+    bash -c "[ -z '$left' ] || { echo '$left'; false; }"
+
+echo "$failures check(s) failed"
+[ "$failures" -eq 0 ]
