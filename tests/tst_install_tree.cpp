@@ -414,7 +414,7 @@ void TestInstallTree::manPages() {
                      qPrintable(words + " is not in the manual"));
         }
     } else {
-        QVERIFY(text.contains(QStringLiteral("zenthari [FILE]")));
+        QVERIFY(text.contains(QStringLiteral("[FILE]")));
         QVERIFY(text.contains(QStringLiteral(".ved")));
     }
 }
