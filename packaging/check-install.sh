@@ -25,6 +25,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export DEBIAN_FRONTEND=noninteractive
 
+# A new system may have no package lists yet.
+sudo apt-get update -q >"$work/update.log" 2>&1 || { echo "FAILED  apt-get update"; tail "$work/update.log"; exit 1; }
 check "apt-get install installs the package and every dependency" \
     sudo apt-get install -y -q "$deb"
 check "zenthari and zenthari-cli are on the PATH" \
