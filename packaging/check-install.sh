@@ -18,7 +18,9 @@ check() {
         echo "FAILED  $what"
         failures=$((failures + 1))
     fi
-    [ -n "$output" ] && sed 's/^/        /' <<<"$output"
+    # What the command said, its end only (apt's lists of packages are long).
+    [ -n "$output" ] && tail -n 12 <<<"$output" | sed 's/^/        /'
+    return 0
 }
 
 work=$(mktemp -d)
