@@ -146,6 +146,21 @@ QStringList listValue(const QString& value) {
     return value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
+// The value of a CMake cache entry of the build folder (CMAKE_PROJECT_VERSION is the version
+// in the top-level project() call).
+QString cacheValue(const QString& binaryDir, const QString& entry) {
+    QFile cache(binaryDir + QStringLiteral("/CMakeCache.txt"));
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = entry + QLatin1Char(':');
+    while (!cache.atEnd()) {
+        const QString line = QString::fromUtf8(cache.readLine()).trimmed();
+        if (line.startsWith(prefix))
+            return line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    }
+    return {};
+}
+
 const QList<int> kIconSizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 } // namespace
@@ -179,6 +194,8 @@ private:
 
     QString root_;
     QString binaryDir_;
+    QString version_;
+    QString description_;
     Metainfo info_;
     QString metainfoPath_;
     QString mediaType_;
@@ -188,6 +205,9 @@ void TestInstallTree::initTestCase() {
     binaryDir_ = qEnvironmentVariable("ZENTHARI_BINARY_DIR");
     QVERIFY2(QFileInfo(binaryDir_ + QStringLiteral("/cmake_install.cmake")).isFile(),
              "ZENTHARI_BINARY_DIR must name the build folder");
+    version_ = cacheValue(binaryDir_, QStringLiteral("CMAKE_PROJECT_VERSION"));
+    description_ = cacheValue(binaryDir_, QStringLiteral("CMAKE_PROJECT_DESCRIPTION"));
+    QVERIFY2(!version_.isEmpty() && !description_.isEmpty(), "the build's project version");
     const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
     QVERIFY2(!cmake.isEmpty(), "cmake is not on the PATH");
     const Finished install = run(cmake,
@@ -223,8 +243,7 @@ void TestInstallTree::programs() {
     const Finished version =
         run(root_ + QStringLiteral("/usr/bin/zenthari-cli"), {QStringLiteral("--version")});
     QVERIFY2(version.ran && version.exitCode == 0, qPrintable(describe(version)));
-    QVERIFY2(version.out.contains(QStringLiteral(ZENTHARI_VERSION_TEXT).mid(1)),
-             qPrintable(version.out));
+    QVERIFY2(version.out.contains(version_), qPrintable(version.out));
 }
 
 void TestInstallTree::desktopEntry() {
@@ -241,6 +260,7 @@ void TestInstallTree::desktopEntry() {
     // The desktop passes the chosen file, one at a time.
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("zenthari %f"));
     QCOMPARE(entry.value(QStringLiteral("Icon")), info_.id);
+    QCOMPARE(entry.value(QStringLiteral("Comment")), description_);
     QCOMPARE(listValue(entry.value(QStringLiteral("MimeType"))), QStringList{mediaType_});
     const QStringList mainCategories = {
         "AudioVideo", "Audio",  "Video",   "Development", "Education", "Game",   "Graphics",
@@ -267,7 +287,7 @@ void TestInstallTree::metainfo() {
 
     QCOMPARE(QFileInfo(metainfoPath_).fileName(), info_.id + QStringLiteral(".metainfo.xml"));
     QCOMPARE(info_.launchable, info_.id + QStringLiteral(".desktop"));
-    QVERIFY(!info_.summary.isEmpty());
+    QCOMPARE(info_.summary, description_);
     QVERIFY(info_.contentRating);
     QCOMPARE(info_.binaries, (QStringList{"zenthari", "zenthari-cli"}));
     for (const QString& binary : info_.binaries)
@@ -275,7 +295,7 @@ void TestInstallTree::metainfo() {
                  qPrintable(binary));
     // The newest release is this version.
     QVERIFY(!info_.releases.isEmpty());
-    QCOMPARE(info_.releases.first(), QStringLiteral(ZENTHARI_VERSION_TEXT).mid(1));
+    QCOMPARE(info_.releases.first(), version_);
 
     // The licence named is the one the source carries.
     QCOMPARE(info_.license, QStringLiteral("GPL-3.0-or-later"));
@@ -392,7 +412,7 @@ void TestInstallTree::manPages() {
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^ +%1 +- ").arg(name),
                                               QRegularExpression::MultilineOption)),
              qPrintable(text.left(400)));
-    QVERIFY(text.contains(QStringLiteral(ZENTHARI_VERSION_TEXT).mid(1)));
+    QVERIFY(text.contains(version_));
 
     if (name == QLatin1String("zenthari-cli")) {
         // Every command that the program's help lists has its place in the manual.
