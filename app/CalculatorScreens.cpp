@@ -25,4 +25,9 @@ QWidget* ShowInputScreen(int choice) {
     return nullptr;
 }
 
+void OpenSavedReading(const QString& path) {
+    if (frmVedicAscendantMain* screen = frmVedicAscendantMain::existing())
+        screen->OpenChosenReadingFile(path);
+}
+
 } // namespace CalculatorScreens

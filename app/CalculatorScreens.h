@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -17,5 +18,9 @@ inline const QStringList ClosingOrder = {
 // Creates (if needed) and shows the input screen of a calculator: 0 Zodiac Rising Sign,
 // 1 Vedic Ascendant. Returns the screen, or null when the choice names no calculator.
 QWidget* ShowInputScreen(int choice);
+
+// Opens a saved reading on the Vedic Ascendant input screen, when it is loaded, as its "Open
+// Previously Saved Reading" does once the file is chosen.
+void OpenSavedReading(const QString& path);
 
 } // namespace CalculatorScreens

@@ -43,6 +43,10 @@ QString LockFilePath(const QString& programName) {
     return lockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
 }
 
+QString SocketPath(const QString& programName) {
+    return lockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".socket");
+}
+
 Result Acquire(const QString& programName) {
     if (heldLock)
         return Result::Acquired;

@@ -15,6 +15,9 @@ enum class Result {
 
 // The lock file for this user and program name (the executable's base name by default).
 QString LockFilePath(const QString& programName = {});
+// Beside it, the socket on which the copy holding the lock takes saved readings from later
+// starts. Only the holder of the lock makes it, so one left there by a killed copy is replaced.
+QString SocketPath(const QString& programName = {});
 
 // Takes the lock and keeps it until Release() or the end of the process.
 Result Acquire(const QString& programName = {});

@@ -4,12 +4,21 @@
 
 #include <functional>
 
+class QWidget;
+
+namespace ReadingHandOver {
+class Receiver;
+}
+
 // The program's entry and exit.
 
-// True when no other copy of the program runs for this user. Otherwise it says "Application is
-// already running", ends the program through EndProgram and returns false: the caller returns
-// from main without doing anything else. The running copy is not touched.
-bool CheckSingleInstance();
+// True when no other copy of the program runs for this user; this copy then takes the saved
+// readings that later starts hand over (StartUp::OpenReading). Otherwise it ends the program
+// through EndProgram and returns false: the caller returns from main without doing anything
+// else. Before that, a start with a reading hands it to the running copy and ends without a
+// word; a start without one, or one whose hand-over fails, says "Application is already
+// running", and the running copy is not touched.
+bool CheckSingleInstance(const QString& readingToHandOver = {});
 
 // The one way the program ends: closes every window, the calculator screens first (they run
 // their closing steps), then the main window and whatever else is open, and leaves the event
@@ -29,5 +38,23 @@ bool isEnding();
 
 // Whether a display can be reached; when not, `reason` says what to do about it.
 bool DisplayAvailable(QString* reason);
+
+// Opens a saved reading in the main window: brings the window to the front and opens the Vedic
+// Ascendant calculator with the file, as its "Open Previously Saved Reading" does once a file is
+// chosen. While a modal window (a message, the report, a dialog) or a pop-up is open, the
+// reading waits until it is closed, so that nothing the user is busy with vanishes under their
+// hands; a later reading replaces one still waiting.
+void OpenReading(const QString& path);
+
+// Called after OpenReading has opened a reading, with its path; returns the handler that was set
+// before.
+using ReadingOpenedHandler = std::function<void(const QString& path)>;
+ReadingOpenedHandler setReadingOpenedHandler(ReadingOpenedHandler handler);
+
+// Restores the window if it is minimized, raises it and makes it the active window.
+void BringToFront(QWidget* window);
+
+// The receiver of handed-over readings, once CheckSingleInstance has made it; null before.
+ReadingHandOver::Receiver* HandOverReceiver();
 
 } // namespace StartUp

@@ -357,6 +357,11 @@ void frmMDI::OpenCalculator(int choice) {
     }
 }
 
+void frmMDI::OpenSavedReading(const QString& path) {
+    OpenCalculator(1);
+    CalculatorScreens::OpenSavedReading(path);
+}
+
 void frmMDI::CloseCalculatorScreens() {
     for (const QString& name : CalculatorScreens::ClosingOrder) {
         for (QWidget* widget : QApplication::allWidgets()) {

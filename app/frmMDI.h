@@ -28,6 +28,9 @@ public:
     // Closes every calculator screen, hides the welcome panel and shows a fresh input screen:
     // 0 Zodiac Rising Sign, 1 Vedic Ascendant.
     void OpenCalculator(int choice);
+    // Opens the Vedic Ascendant calculator with a saved reading, as its "Open Previously Saved
+    // Reading" does once the file is chosen.
+    void OpenSavedReading(const QString& path);
     // Closes the calculator screens that are open, in the fixed order.
     void CloseCalculatorScreens();
 

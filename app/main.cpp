@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "MessageBox.h"
 #include "StartUp.h"
 #include "UpdateReminder.h"
@@ -5,7 +6,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QIcon>
+#include <QLabel>
 #include <QScreen>
 
 #include <cstdio>
@@ -27,6 +30,32 @@ void reportAutomaticAnswers() {
         std::fprintf(stderr, "zenthari message: %s\n", qPrintable(message.text));
     std::fflush(stderr);
     MessageBox::clearShownMessages();
+}
+
+// With the same hook, each saved reading opened (from the command line or handed over by a
+// later start) is reported with what the screens then show: the messages it gave, and the lagna
+// sign on the result screen, or "none" when no result screen is shown.
+void reportOpenedReading(const QString& path) {
+    reportAutomaticAnswers();
+    QString shown = QStringLiteral("none");
+    if (const frmMDI* main = frmMDI::instance()) {
+        for (const QLabel* sign : main->findChildren<QLabel*>(QStringLiteral("lblVedicName"))) {
+            if (sign->isVisible())
+                shown = sign->text();
+        }
+    }
+    std::fprintf(stderr, "zenthari reading: %s\nzenthari result: %s\n", qPrintable(path),
+                 qPrintable(shown));
+    std::fflush(stderr);
+}
+
+// Help, the version and mistakes on the command line are answered on the terminal.
+int answerOnTerminal(const CommandLine::Parsed& command) {
+    const bool mistake = command.action == CommandLine::Parsed::Action::Error;
+    std::FILE* stream = mistake ? stderr : stdout;
+    std::fputs(command.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return mistake ? CommandLine::UsageStatus : 0;
 }
 
 // While the application starts, a display that cannot be opened is a fatal error inside Qt,
@@ -52,6 +81,18 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Help and the version need no display. The whole command line is judged once the
+    // application has taken out the options that are Qt's own (-platform, -style ...).
+    {
+        QStringList given;
+        for (int i = 0; i < argc; ++i)
+            given << QString::fromLocal8Bit(argv[i]);
+        const CommandLine::Parsed early = CommandLine::Parse(given, QString());
+        if (early.action == CommandLine::Parsed::Action::Help ||
+            early.action == CommandLine::Parsed::Action::Version)
+            return answerOnTerminal(early);
+    }
+
     // Without a display Qt would abort with a message about platform plugins; say plainly
     // what is missing instead.
     QString reason;
@@ -68,7 +109,12 @@ int main(int argc, char* argv[]) {
     if (answersAutomatically())
         MessageBox::setAutomaticAnswers(true);
 
-    const bool firstCopy = CheckSingleInstance();
+    const CommandLine::Parsed command =
+        CommandLine::Parse(QCoreApplication::arguments(), QDir::currentPath());
+    if (command.action != CommandLine::Parsed::Action::Start)
+        return answerOnTerminal(command);
+
+    const bool firstCopy = CheckSingleInstance(command.readingFile);
     reportAutomaticAnswers();
     if (!firstCopy)
         return 0;
@@ -82,5 +128,8 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = mainWindow.screen())
         mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
+    if (answersAutomatically())
+        StartUp::setReadingOpenedHandler(reportOpenedReading);
+    StartUp::OpenReading(command.readingFile);
     return app.exec();
 }

@@ -457,6 +457,10 @@ void frmVedicAscendantMain::OpenReadingFile() {
                QStringLiteral("ZT Free Vedic Ascendant (*.ved)"), QStringLiteral("ved")});
     if (path.isEmpty())
         return;
+    OpenChosenReadingFile(path);
+}
+
+void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
     if (!zenthari::HasReadingFileEnding(path.toStdString())) {
         MessageBox::show(this, QStringLiteral("Please Check The File."),
                          MessageBox::Icon::Critical);

@@ -36,6 +36,10 @@ public:
     // Open a saved reading and calculate it.
     void cmdOpen_Click();
     void OpenReadingFile();
+    // What opening does once a file is chosen: the name's ending is checked, the file read
+    // into the controls and the ascendant found. A file handed to the program on its command
+    // line goes the same way.
+    void OpenChosenReadingFile(const QString& path);
     // Puts a reading into the controls; lists keep their selection when no entry matches.
     void ShowReading(const zenthari::ReadingRecord& reading);
 

@@ -1,0 +1,121 @@
+// What `zenthari [FILE]` is asked to do: the file made absolute from where the command was given,
+// file:// addresses, help and version, and the mistakes answered on the terminal.
+
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Action = CommandLine::Parsed::Action;
+Q_DECLARE_METATYPE(Action)
+
+class tst_command_line : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString at(const QString& name) const { return folder.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("sub/dir.ved")));
+        for (const char* name :
+             {"x.ved", "sub/y.ved", "with space.ved", "-dash.ved", "ünï.ved", "notes.txt"}) {
+            QFile file(at(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void readingFiles_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("expected");
+        const QString base = folder.path();
+        QTest::newRow("absolute") << QStringList{at("x.ved")} << QStringLiteral("/") << at("x.ved");
+        QTest::newRow("relative") << QStringList{"y.ved"} << at("sub") << at("sub/y.ved");
+        QTest::newRow("relative, upwards")
+            << QStringList{"../x.ved"} << at("sub") << at("sub") + "/../x.ved";
+        QTest::newRow("a folder is judged when opened")
+            << QStringList{"sub/dir.ved"} << base << at("sub/dir.ved");
+        QTest::newRow("any ending is judged when opened")
+            << QStringList{"notes.txt"} << base << at("notes.txt");
+        QTest::newRow("file address") << QStringList{"file://" + at("x.ved")} << "/" << at("x.ved");
+        QTest::newRow("file address, encoded")
+            << QStringList{QUrl::fromLocalFile(at("with space.ved")).toString(QUrl::FullyEncoded)}
+            << "/" << at("with space.ved");
+        QTest::newRow("file address, non-ASCII")
+            << QStringList{QUrl::fromLocalFile(at("ünï.ved")).toString(QUrl::FullyEncoded)} << "/"
+            << at("ünï.ved");
+        QTest::newRow("file address on localhost")
+            << QStringList{"file://localhost" + at("x.ved")} << "/" << at("x.ved");
+        QTest::newRow("after --, a name with a dash")
+            << QStringList{"--", "-dash.ved"} << base << at("-dash.ved");
+    }
+    void readingFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, working);
+        QFETCH(QString, expected);
+        arguments.prepend(QStringLiteral("zenthari"));
+        const CommandLine::Parsed parsed = CommandLine::Parse(arguments, working);
+        QCOMPARE(parsed.action, Action::Start);
+        QCOMPARE(parsed.readingFile, expected);
+        QVERIFY(QDir::isAbsolutePath(parsed.readingFile));
+    }
+
+    void plainStartHelpAndVersion() {
+        const CommandLine::Parsed plain = CommandLine::Parse({"zenthari"}, folder.path());
+        QCOMPARE(plain.action, Action::Start);
+        QVERIFY(plain.readingFile.isEmpty());
+
+        for (const char* option : {"-h", "--help"}) {
+            const auto parsed = CommandLine::Parse({"zenthari", option, "no-such.ved"}, "/");
+            QCOMPARE(parsed.action, Action::Help);
+            QVERIFY(parsed.text.startsWith(QStringLiteral("Usage: zenthari [FILE]\n")));
+        }
+        for (const char* option : {"-v", "--version"}) {
+            const auto parsed = CommandLine::Parse({"zenthari", option}, "/");
+            QCOMPARE(parsed.action, Action::Version);
+            QCOMPARE(parsed.text,
+                     QStringLiteral("zenthari %1\n")
+                         .arg(QString::fromLatin1(QByteArray(ZENTHARI_VERSION_TEXT).mid(1))));
+        }
+    }
+
+    void mistakes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"--open", "x.ved"} << "zenthari: unknown option '--open'";
+        QTest::newRow("unknown short option")
+            << QStringList{"-x"} << "zenthari: unknown option '-x'";
+        QTest::newRow("two files")
+            << QStringList{"x.ved", "sub/y.ved"}
+            << "zenthari: one saved reading at a time, please (2 were given)";
+        QTest::newRow("no such file")
+            << QStringList{"gone.ved"} << "zenthari: cannot open 'gone.ved': there is no such file";
+        QTest::newRow("empty name") << QStringList{""} << "zenthari: the file name is empty";
+        QTest::newRow("web address") << QStringList{"https://example.org/x.ved"}
+                                     << "zenthari: cannot open 'https://example.org/x.ved': only "
+                                        "files on this computer can be opened";
+        QTest::newRow("file on another computer")
+            << QStringList{"file://elsewhere/x.ved"}
+            << "zenthari: cannot open 'file://elsewhere/x.ved': only files on this computer can "
+               "be opened";
+    }
+    void mistakes() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        arguments.prepend(QStringLiteral("zenthari"));
+        const CommandLine::Parsed parsed = CommandLine::Parse(arguments, folder.path());
+        QCOMPARE(parsed.action, Action::Error);
+        QVERIFY(parsed.readingFile.isEmpty());
+        QVERIFY2(parsed.text.startsWith(message + QLatin1Char('\n')), qPrintable(parsed.text));
+        QVERIFY(parsed.text.endsWith(QLatin1Char('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_command_line)
+#include "tst_command_line.moc"

@@ -1,0 +1,304 @@
+// A saved reading opened from outside (the command line, or handed over by a later start): the
+// same steps and messages as "Open Previously Saved Reading" once its dialog has given a file,
+// waiting for a modal window to close, bringing the main window to the front, and the
+// hand-over socket of the running copy. Real processes: tests/scripts/test_shell_open_reading.sh.
+#include "tst_vedic_support.h"
+
+#include "FileDialog.h"
+#include "ReadingHandOver.h"
+#include "SingleInstance.h"
+#include "StartUp.h"
+#include "rising/frmRisingSignMain.h"
+#include "vedic/ReadingFileIO.h"
+
+#include "ReadingFile.h"
+#include "Records.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace VedicTest;
+
+namespace {
+
+// What the user sees after a file has been opened.
+struct Outcome {
+    QStringList messages;
+    bool inputShown = false;
+    bool resultShown = false;
+    QString sign;
+    QString name;
+
+    bool operator==(const Outcome&) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+QDebug operator<<(QDebug debug, const Outcome& o) {
+    return debug << o.messages << "input" << o.inputShown << "result" << o.resultShown << o.sign
+                 << o.name;
+}
+
+char* toString(const Outcome& o) {
+    QString text;
+    QDebug(&text) << o;
+    return qstrdup(text.toUtf8().constData());
+}
+
+Outcome outcome() {
+    Outcome o;
+    for (const MessageBox::Shown& m : MessageBox::shownMessages())
+        o.messages << m.text + (m.icon == MessageBox::Icon::Critical ? " (critical)" : "");
+    if (frmVedicAscendantMain* input = frmVedicAscendantMain::existing()) {
+        o.inputShown = input->isScreenVisible();
+        o.name = input->txtName->text();
+    }
+    if (frmVedicAscendantResult* result = frmVedicAscendantResult::existing()) {
+        o.resultShown = result->isScreenVisible();
+        o.sign = result->lblVedicName->text();
+    }
+    return o;
+}
+
+zenthari::ReadingRecord reading(const std::string& name, const std::string& month,
+                                const std::string& day, const std::string& hour) {
+    zenthari::ReadingRecord r;
+    r.Name = name;
+    r.Month = month;
+    r.Day = day;
+    r.Year = "1980";
+    r.Hour = hour;
+    r.Minute = "30";
+    r.Second = "0";
+    r.LongitudeDegrees = "73";
+    r.LongitudeMinutes = "51";
+    r.LongitudeSeconds = "20";
+    r.LongitudeDirection = "East";
+    r.LatitudeDegrees = "18";
+    r.LatitudeMinutes = "31";
+    r.LatitudeSeconds = "12";
+    r.LatitudeDirection = "North";
+    return r;
+}
+
+} // namespace
+
+class tst_shell_open_reading : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QStringList opened;
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+    void write(const QString& name, const zenthari::ReadingRecord& r) {
+        QString error;
+        QVERIFY2(WriteReadingFile(at(name), r, &error), qPrintable(error));
+    }
+    // Opens through StartUp::OpenReading and waits until it has been opened.
+    void openFromOutside(const QString& path) {
+        const qsizetype before = opened.size();
+        StartUp::OpenReading(path);
+        QTRY_COMPARE(opened.size(), before + 1);
+        QCOMPARE(opened.last(), path);
+        settle();
+    }
+    QString shownSign() const {
+        frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+        return result && result->isScreenVisible() ? result->lblVedicName->text() : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        TestSupport::isolate();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        StartUp::setReadingOpenedHandler([this](const QString& path) { opened << path; });
+        mainWindow();
+
+        write("x.ved", reading("Asha", "March", "15", "10"));     // Vrishabha
+        write("y.ved", reading("Ravi", "July", "4", "18"));       // Dhanus
+        write("upper.VED", reading("Asha", "March", "15", "10")); // the ending is wrong
+        QFile notes(at("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write(QByteArray::fromStdString(
+            zenthari::EncodeReadingFile(reading("Asha", "March", "15", "10"))));
+        notes.close();
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.ved")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("readings")));
+        // Only the first three lines: name, month and day.
+        const QByteArray whole = QByteArray::fromStdString(
+            zenthari::EncodeReadingFile(reading("Asha", "March", "15", "10")));
+        qsizetype end = 0;
+        for (int line = 0; line < 3; ++line)
+            end = whole.indexOf("\r\n", end) + 2;
+        QFile three(at("three.ved"));
+        QVERIFY(three.open(QIODevice::WriteOnly));
+        three.write(whole.left(end));
+        three.close();
+        QCOMPARE(mkfifo(QFile::encodeName(at("pipe.ved")).constData(), 0600), 0);
+    }
+
+    void cleanupTestCase() { StartUp::setReadingOpenedHandler({}); }
+
+    void init() { MessageBox::clearShownMessages(); }
+
+    void cleanup() {
+        frmMDI::instance()->CloseCalculatorScreens();
+        settle();
+    }
+
+    void sameAsTheOpenButton_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Outcome>("expected");
+        QTest::newRow("a reading") << "x.ved" << Outcome{{}, false, true, "Vrishabha", "Asha"};
+        QTest::newRow("upper-case ending")
+            << "upper.VED" << Outcome{{"Please Check The File. (critical)"}, true, false, {}, {}};
+        QTest::newRow("not a .ved name")
+            << "notes.txt" << Outcome{{"Please Check The File. (critical)"}, true, false, {}, {}};
+        QTest::newRow("a folder")
+            << "readings" << Outcome{{"Please Check The File. (critical)"}, true, false, {}, {}};
+        QTest::newRow("a folder named .ved")
+            << "folder.ved" << Outcome{{"Please Enter Name (critical)"}, true, false, {}, {}};
+        QTest::newRow("a named pipe named .ved")
+            << "pipe.ved" << Outcome{{"Please Enter Name (critical)"}, true, false, {}, {}};
+        QTest::newRow("three lines")
+            << "three.ved"
+            << Outcome{{"Please Enter Degree of Longitude (critical)"}, true, false, {}, "Asha"};
+    }
+    void sameAsTheOpenButton() {
+        QFETCH(QString, name);
+        QFETCH(Outcome, expected);
+        const QString path = at(name);
+
+        // The button, a file chosen in its dialog.
+        frmVedicAscendantMain* input = openCalculator();
+        QVERIFY(input);
+        MessageBox::clearShownMessages();
+        FileDialog::setNextFileName(path);
+        QTest::mouseClick(input->cmdOpen, Qt::LeftButton);
+        settle();
+        const Outcome byButton = outcome();
+        QCOMPARE(byButton, expected);
+
+        // From outside, while the other calculator is open with the user's entries.
+        frmMDI::instance()->CloseCalculatorScreens();
+        settle();
+        QTest::mouseClick(frmMDI::instance()->cmdSelectOption[0], Qt::LeftButton);
+        settle();
+        QVERIFY(frmRisingSignMain::existing());
+        MessageBox::clearShownMessages();
+        openFromOutside(path);
+        QCOMPARE(outcome(), byButton);
+        QVERIFY(!frmRisingSignMain::existing());
+        QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    }
+
+    void aReadingWaitsForAModalWindow() {
+        openFromOutside(at("x.ved"));
+        QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
+
+        QDialog question(frmMDI::instance());
+        question.setModal(true);
+        question.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &question);
+        const qsizetype before = opened.size();
+        StartUp::OpenReading(at("notes.txt"));
+        StartUp::OpenReading(at("y.ved")); // the later one replaces the waiting one
+        QTest::qWait(300);
+        QCOMPARE(opened.size(), before);
+        QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
+        QVERIFY(question.isVisible());
+
+        question.close();
+        QTRY_COMPARE(opened.size(), before + 1);
+        QCOMPARE(opened.last(), at("y.ved"));
+        settle();
+        QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+    }
+
+    void theMainWindowComesToTheFront() {
+        frmMDI* main = frmMDI::instance();
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        main->showMinimized();
+        QTRY_VERIFY(main->isMinimized());
+
+        openFromOutside(at("x.ved"));
+        QTRY_VERIFY(!main->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), main);
+        QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
+    }
+
+    void theRunningCopyTakesReadingsOnItsSocket() {
+        QVERIFY(CheckSingleInstance());
+        ReadingHandOver::Receiver* receiver = StartUp::HandOverReceiver();
+        QVERIFY(receiver && receiver->isListening());
+        receiver->setPeerTimeLimit(300);
+        const QString socket = SingleInstance::SocketPath();
+        QCOMPARE(QFileInfo(socket).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+
+        openFromOutside(at("x.ved"));
+        QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
+        MessageBox::clearShownMessages();
+        const Outcome before = outcome();
+
+        // send: the bytes go out; returns what came back once the connection closed.
+        const auto send = [&](const QByteArray& bytes) {
+            QLocalSocket client;
+            client.connectToServer(socket);
+            if (!client.waitForConnected(5000))
+                return QByteArray("not connected");
+            client.write(bytes);
+            QByteArray answer;
+            QElapsedTimer timer;
+            timer.start();
+            while (client.state() != QLocalSocket::UnconnectedState && timer.elapsed() < 10000) {
+                QTest::qWait(10);
+                answer += client.readAll();
+            }
+            return answer + client.readAll();
+        };
+        QCOMPARE(send("garbage, and more garbage"), QByteArray());
+        QCOMPARE(send(QByteArray(2 << 20, 'Z')), QByteArray());
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("y.ved")).left(10)), QByteArray());
+        QTest::qWait(100);
+        QCOMPARE(outcome(), before);
+        QCOMPARE(opened.last(), at("x.ved"));
+
+        const qsizetype count = opened.size();
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("y.ved"))), ReadingHandOver::Accepted);
+        QTRY_COMPARE(opened.size(), count + 1);
+        settle();
+        QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
+
+        // A bad file handed over gets the open button's message there.
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("upper.VED"))), ReadingHandOver::Accepted);
+        QTRY_COMPARE(opened.size(), count + 2);
+        settle();
+        QCOMPARE(outcome().messages, QStringList{"Please Check The File. (critical)"});
+
+        SingleInstance::Release();
+        receiver->close();
+        QVERIFY(!QFile::exists(socket));
+    }
+};
+
+QTEST_MAIN(tst_shell_open_reading)
+#include "tst_shell_open_reading.moc"
