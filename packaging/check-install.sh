@@ -55,30 +55,42 @@ check "the desktop entry is the default for that type" \
              grep -qx '$(basename "$desktop")'"
 check "desktop-file-validate passes the installed entry ($desktop)" desktop-file-validate "$desktop"
 
-# Starts the program with HOW on a virtual display, shows the window that came up and the command
+# Starts the program with HOW on a virtual display, shows the window that came up, the command
 # line of its process (found through the window, so that no other copy on the machine is
-# touched), and ends that process. ZENTHARI_AUTOANSWER answers the update question that a first
-# start may ask.
+# touched) and what the program reported, and ends that process. ZENTHARI_AUTOANSWER answers
+# the update question that a first start may ask, and makes the program report on standard
+# error which reading it opened and which sign it shows.
 launched() {
+    local log=$work/launched.log
     ZENTHARI_AUTOANSWER=1 XDG_CONFIG_HOME="$work/config" xvfb-run -a bash -c '
-        eval "$1" &
+        eval "$1" 2>"$2" &
         window=""
         for _ in $(seq 1 60); do
             window=$(xwininfo -root -tree | awk "/\"Zenthari v/ { print \$1; exit }")
             [ -n "$window" ] && break
             sleep 0.5
         done
-        [ -n "$window" ] || { echo "no Zenthari window came up"; exit 1; }
+        [ -n "$window" ] || { echo "no Zenthari window came up"; cat "$2"; exit 1; }
+        # A reading is opened once the window is up.
+        for _ in $(seq 1 20); do
+            grep -q "^zenthari result:" "$2" && break
+            sleep 0.5
+        done
         pid=$(xprop -id "$window" _NET_WM_PID | awk "{ print \$3 }")
         xwininfo -id "$window" | grep -o "\"Zenthari v[^\"]*\""
         echo "process $pid: $(ps -o args= -p "$pid")"
-        kill "$pid"' launched "$1"
+        grep "^zenthari " "$2"
+        kill "$pid"' launched "$1" "$log"
 }
+# The reading of 15 March, 10:30 has the ascendant Vrishabha.
 opened_with_path() {
-    launched "xdg-open '$reading'" | tee /dev/stderr | grep -q "zenthari $reading\$"
+    local output
+    output=$(launched "xdg-open '$reading'") || { echo "$output"; return 1; }
+    echo "$output"
+    grep -q "zenthari $reading\$" <<<"$output" && grep -q "^zenthari result: Vrishabha" <<<"$output"
 }
 check "the desktop entry starts the program (dex)" launched "dex '$desktop'"
-check "xdg-open on a reading starts the program with its path" opened_with_path
+check "xdg-open on a reading starts the program with it, which shows its sign" opened_with_path
 
 dpkg -L zenthari | sort >"$work/files"
 check "apt-get remove removes the package" sudo apt-get remove -y -q zenthari
