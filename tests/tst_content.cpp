@@ -5,6 +5,7 @@
 #include "Texts.h"
 #include "TextsSource.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -130,7 +131,14 @@ void ContentTest::typographicApostropheAppears() {
 void ContentTest::spelling() {
     const QString words = qEnvironmentVariable("ZENTHARI_SOURCE_DIR") + "/content/texts/words.txt";
     QProcess hunspell;
-    hunspell.start("hunspell", {"-d", "en_US", "-p", words, "-l"});
+    // hunspell splits words by the locale's rules: without an English one "isn't" becomes "isn".
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "en_US.UTF-8");
+    // Without a home folder it silently ignores the word list given with -p.
+    if (!environment.contains("HOME"))
+        environment.insert("HOME", QDir::tempPath());
+    hunspell.setProcessEnvironment(environment);
+    hunspell.start("hunspell", {"-d", "en_US", "-i", "UTF-8", "-p", words, "-l"});
     if (!hunspell.waitForStarted())
         QFAIL("hunspell is not installed (scripts/debian-packages.txt lists it)");
     QString all;

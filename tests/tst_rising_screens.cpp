@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 using MessageBox::Icon;
@@ -62,6 +63,7 @@ private slots:
     void leavingTheResultScreen_data();
     void leavingTheResultScreen();
     void choosingVedicClosesTheRisingScreens();
+    void resultFitsALowClientArea_data();
     void resultFitsALowClientArea();
     void textBoxesClearTheClipboard_data();
     void textBoxesClearTheClipboard();
@@ -694,33 +696,52 @@ void RisingScreensTest::choosingVedicClosesTheRisingScreens() {
     QVERIFY(!mdi_->isWelcomePanelVisible());
 }
 
+void RisingScreensTest::resultFitsALowClientArea_data() {
+    QTest::addColumn<bool>("belowLeast");
+    QTest::newRow("room between least and natural") << false;
+    QTest::newRow("room below least") << true;
+}
+
 void RisingScreensTest::resultFitsALowClientArea() {
+    QFETCH(bool, belowLeast);
     frmRisingSignDisplay* display =
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
+    // Both heights come from the screen's own size hints, never from numbers measured with one
+    // machine's fonts: the texts can give up lines down to two each.
     const int natural = display->subWindow()->height();
+    const int least = display->subWindow()->minimumSizeHint().height();
     QVERIFY(natural <= mdi_->clientArea()->viewport()->height());
+    QVERIFY2(least < natural,
+             qPrintable(QStringLiteral("least %1, natural %2").arg(least).arg(natural)));
     display->cmdExit->click();
     settle();
 
-    // A main window 60 pixels too low for the whole result screen.
+    const int wanted = belowLeast ? least - 20 : (least + natural) / 2;
     const QSize before = mdi_->size();
-    const int lower = natural - 60 - mdi_->clientArea()->viewport()->height();
-    mdi_->resize(before.width(), before.height() + lower);
+    mdi_->resize(before.width(),
+                 before.height() + wanted - mdi_->clientArea()->viewport()->height());
     settle();
     const int room = mdi_->clientArea()->viewport()->height();
-    QCOMPARE(room, natural - 60);
+    QCOMPARE(room, wanted);
     display = runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
     const QRect shown = display->subWindow()->geometry();
+    // What does not fit can still be scrolled to.
+    if (belowLeast)
+        QTRY_VERIFY(mdi_->clientArea()->verticalScrollBar()->isVisible());
     mdi_->resize(before);
+    settle();
     QCOMPARE(shown.top(), 0);
-    QCOMPARE(shown.height(), room);
+    // Lower than its least the screen keeps its least height; the texts still show two lines.
+    QCOMPARE(shown.height(), belowLeast ? least : room);
     // The buttons are still inside the screen, the texts just show fewer lines.
-    QVERIFY(display->rect().contains(display->cmdExit->mapTo(display, QPoint(0, 0))));
-    QVERIFY(display->cmdExit->geometry().bottom() > 0);
-    QVERIFY(display->cmdExit->mapTo(display, display->cmdExit->rect().bottomLeft()).y() <
-            display->height());
+    const QPoint exitBottom =
+        display->cmdExit->mapTo(display, display->cmdExit->rect().bottomLeft());
+    QVERIFY(display->cmdExit->geometry().top() > 0);
+    QVERIFY(exitBottom.y() < display->height());
+    display->cmdExit->click();
+    settle();
 }
 
 void RisingScreensTest::textBoxesClearTheClipboard_data() {

@@ -1,26 +1,28 @@
 #!/bin/bash
 # Print pressed on the ascendant report ends up as a job on the default printer: a private CUPS
-# scheduler with a cups-pdf queue as its default printer receives the job, the document it spools
-# holds the whole report, and the queue writes a PDF of as many pages.
+# scheduler with a PDF printer queue as its default printer receives the job, the document it
+# spools holds the whole report, and the queue writes a PDF of as many pages.
 #
-# cups-pdf passes the job through PostScript and Ghostscript, which turn the fonts into pictures of
-# letters, so its PDF has no readable text; the spooled document the program sent is read
-# instead, and the queue's PDF is checked for its pages.
+# The queue is a real one: the cups-pdf printer description, CUPS's own filters, and a backend
+# that turns the filtered PostScript into a PDF file with Ghostscript. The backend is the test's
+# own because the cups-pdf backend runs only for root, and a normal user's private scheduler may
+# not start it. Ghostscript turns the fonts into pictures of letters, so the queue's PDF has no
+# readable text; the spooled document the program sent is read instead, and the queue's PDF is
+# checked for its pages.
 set -u
 
 bin_dir="${ZENTHARI_BINARY_DIR:-$(cd "$(dirname "$0")/../../build/default" && pwd)}"
 program="$bin_dir/tests/tst_report_print_default"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-backend=/usr/lib/cups/backend/cups-pdf
 
-for tool in cupsd lpadmin lpstat pdftotext; do
+for tool in cupsd lpadmin lpstat pdftotext gs; do
     if ! command -v "$tool" >/dev/null 2>&1 && [ ! -x "/usr/sbin/$tool" ]; then
         echo "SKIP: $tool is not installed (packages cups, cups-client, poppler-utils)"
         exit 0
     fi
 done
-if [ ! -e "$backend" ] || [ ! -e "$ppd" ]; then
-    echo "SKIP: the cups-pdf queue is not installed (package printer-driver-cups-pdf)"
+if [ ! -e "$ppd" ]; then
+    echo "SKIP: the cups-pdf printer description is not installed (package printer-driver-cups-pdf)"
     exit 0
 fi
 if [ ! -x "$program" ]; then
@@ -50,9 +52,29 @@ fail() {
     exit 1
 }
 
-mkdir -p "$work"/{conf,spool,cache,state,tmp,log,home}
-chmod 0755 "$work"/{conf,spool,cache,state,log,home}
-chmod 1777 "$work/tmp"
+mkdir -p "$work"/{conf,spool,cache,state,tmp,log,home,bin/backend,out}
+chmod 0755 "$work"/{conf,spool,cache,state,log,home,bin,bin/backend}
+# A scheduler started by root runs the backend as the user lp, which must be able to write here.
+chmod 1777 "$work/tmp" "$work/out"
+
+# The scheduler's programs are the system's, but for the backends: only the test's own.
+for part in /usr/lib/cups/*; do
+    [ "${part##*/}" = backend ] || ln -s "$part" "$work/bin/${part##*/}"
+done
+cat >"$work/bin/backend/zenthari-pdf" <<'BACKEND'
+#!/bin/sh
+# zenthari-pdf:/FOLDER writes each job as a PDF file into FOLDER.
+# Called without arguments, it names the device it serves, as every CUPS backend does.
+if [ $# -eq 0 ]; then
+    echo 'file zenthari-pdf "Unknown" "PDF files in a folder"'
+    exit 0
+fi
+[ $# -ge 5 ] || { echo "ERROR: usage: zenthari-pdf job user title copies options [file]" >&2; exit 1; }
+folder=${DEVICE_URI#zenthari-pdf:}
+input=${6:--}
+exec gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pdfwrite -sOutputFile="$folder/job-$1.pdf" "$input"
+BACKEND
+chmod 0755 "$work/bin/backend/zenthari-pdf"
 socket="$work/cups.sock"
 port=$((20000 + RANDOM % 20000))
 
@@ -86,6 +108,7 @@ AccessLog $work/log/access_log
 PageLog $work/log/page_log
 SystemGroup root
 Printcap $work/printcap
+ServerBin $work/bin
 CONF
 
 cupsd -f -c "$work/conf/cupsd.conf" -s "$work/conf/cups-files.conf" &
@@ -100,30 +123,23 @@ done
 lpstat -r >/dev/null 2>&1 || fail "cupsd does not answer on $socket"
 
 queue=ZenthariPDF
-lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" || fail "could not add the cups-pdf queue"
+lpadmin -p "$queue" -E -v "zenthari-pdf:$work/out" -P "$ppd" || fail "could not add the PDF queue"
 lpadmin -d "$queue" || fail "could not make $queue the default printer"
 [ "$(lpstat -d)" = "system default destination: $queue" ] || fail "default is $(lpstat -d)"
 
-# cups-pdf writes into the job owner's PDF folder, or the anonymous folder; look in both for a
-# file newer than this marker.
-marker="$work/marker"
-touch "$marker"
-sleep 1
-out_dirs=("$(getent passwd "$(id -un)" | cut -d: -f6)/PDF" /var/spool/cups-pdf/ANONYMOUS)
-out_dirs+=("/var/spool/cups-pdf/$(id -un)")
 
 HOME="$work/home" ZENTHARI_E2E_PRINT=1 ZENTHARI_E2E_QUEUE="$queue" QT_QPA_PLATFORM=offscreen \
     timeout 120 "$program" || fail "the print test program failed"
 
 pdf=""
 for _ in $(seq 1 120); do
-    pdf=$(find "${out_dirs[@]}" -maxdepth 1 -name '*.pdf' -newer "$marker" 2>/dev/null | head -n 1)
+    pdf=$(find "$work/out" -maxdepth 1 -name '*.pdf' 2>/dev/null | head -n 1)
     [ -n "$pdf" ] && break
     sleep 0.5
 done
 [ -n "$pdf" ] || fail "no PDF arrived from the queue within 60 s (jobs: $(lpstat -W all -o 2>&1))"
 
-# Wait until cups-pdf has finished writing it.
+# Wait until the backend has finished writing it.
 pages=""
 for _ in $(seq 1 40); do
     pages=$(pdfinfo "$pdf" 2>/dev/null | sed -n 's/^Pages: *//p')
