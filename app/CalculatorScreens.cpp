@@ -1,21 +1,21 @@
-#include "CalculatorScreens.h"
+#include "app/CalculatorScreens.h"
 
-#include "rising/frmRisingSignMain.h"
-#include "vedic/frmVedicAscendantMain.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
 
 #include <QWidget>
 
 namespace CalculatorScreens {
 
-QWidget* ShowInputScreen(int choice) {
+QWidget* ShowInputScreen(ScreenHost& host, int choice) {
     switch (choice) {
     case 0: {
-        frmRisingSignMain* screen = frmRisingSignMain::instance();
+        frmRisingSignMain* screen = frmRisingSignMain::instance(host);
         screen->showScreen();
         return screen;
     }
     case 1: {
-        frmVedicAscendantMain* screen = frmVedicAscendantMain::instance();
+        frmVedicAscendantMain* screen = frmVedicAscendantMain::instance(host);
         screen->showScreen();
         return screen;
     }

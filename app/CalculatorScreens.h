@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QWidget;
+class ScreenHost;
 
 // What the main window needs to know of the calculator screens, kept apart so that the shell
 // does not depend on every screen's header.
@@ -17,7 +18,7 @@ inline const QStringList ClosingOrder = {
 
 // Creates (if needed) and shows the input screen of a calculator: 0 Zodiac Rising Sign,
 // 1 Vedic Ascendant. Returns the screen, or null when the choice names no calculator.
-QWidget* ShowInputScreen(int choice);
+QWidget* ShowInputScreen(ScreenHost& host, int choice);
 
 // Opens a saved reading on the Vedic Ascendant input screen, when it is loaded, as its "Open
 // Previously Saved Reading" does once the file is chosen.

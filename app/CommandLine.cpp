@@ -1,4 +1,6 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
+
+#include "common/Version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,10 +35,7 @@ Parsed error(const QString& text, bool pointToHelp = true) {
 }
 
 QString versionText() {
-    QString version = QStringLiteral(ZENTHARI_VERSION_TEXT);
-    if (version.startsWith(QLatin1Char('v')))
-        version.remove(0, 1);
-    return QStringLiteral("zenthari %1\n").arg(version);
+    return QStringLiteral("zenthari %1\n").arg(QLatin1String(zenthari::Version));
 }
 
 // What a desktop passes for a file may be an address (file:///home/me/x.ved); anything that

@@ -1,9 +1,9 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "MessageBox.h"
-#include "ReadingHandOver.h"
-#include "SingleInstance.h"
-#include "frmMDI.h"
+#include "app/frmMDI.h"
+#include "io/ReadingHandOver.h"
+#include "io/SingleInstance.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
-#include "MessageBox.h"
-#include "SettingsStore.h"
-#include "modHelp.h"
+#include "io/SettingsStore.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 
 #include <QRegularExpression>
 

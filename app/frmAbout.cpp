@@ -1,7 +1,8 @@
-#include "frmAbout.h"
+#include "app/frmAbout.h"
+#include "common/Version.h"
 
-#include "LinkLabel.h"
-#include "modHelp.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -41,7 +42,7 @@ LinkLabel* linkLabel(const QString& name, const QString& text, QWidget* parent) 
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Zenthari v1.30"));
+    setWindowTitle(QLatin1String(zenthari::NameAndVersion));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Picture1 = new QLabel(this);
@@ -52,7 +53,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     Picture1->setFixedSize(64, 64);
     Picture1->setAlignment(Qt::AlignCenter);
 
-    Label2 = textLabel(QStringLiteral("Label2"), QStringLiteral("Zenthari v1.30"), this);
+    Label2 = textLabel(QStringLiteral("Label2"), QLatin1String(zenthari::NameAndVersion), this);
     QFont heading = Label2->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.5);
     heading.setBold(true);

@@ -1,11 +1,12 @@
-#include "frmMDI.h"
+#include "app/frmMDI.h"
+#include "common/Version.h"
 
-#include "CalculatorScreens.h"
-#include "ChildScreen.h"
-#include "LinkLabel.h"
-#include "StartUp.h"
-#include "frmAbout.h"
-#include "modHelp.h"
+#include "app/CalculatorScreens.h"
+#include "app/StartUp.h"
+#include "app/frmAbout.h"
+#include "ui/shared/ChildScreen.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -107,7 +108,7 @@ void setUnderline(QLabel* label, bool on) {
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     theMainWindow = this;
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Zenthari v1.30"));
+    setWindowTitle(QLatin1String(zenthari::NameAndVersion));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     MDIForm_Load();
 }
@@ -351,10 +352,8 @@ void frmMDI::createMenus() {
 void frmMDI::OpenCalculator(int choice) {
     CloseCalculatorScreens();
     HideWelcomePanel();
-    if (QWidget* screen = CalculatorScreens::ShowInputScreen(choice)) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
-            PlaceScreen(sub);
-    }
+    if (QWidget* screen = CalculatorScreens::ShowInputScreen(*this, choice))
+        PlaceAtTopCentre(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
 }
 
 void frmMDI::OpenSavedReading(const QString& path) {
@@ -390,9 +389,8 @@ bool frmMDI::isWelcomePanelVisible() const {
     return picMain->isVisibleTo(mdiArea_);
 }
 
-void frmMDI::PlaceScreen(QMdiSubWindow* window) const {
-    const int left = (mdiArea_->viewport()->width() - window->width()) / 2;
-    window->move(left > 0 ? left : 0, 0);
+void frmMDI::ShowAboutBox(QWidget* owner) {
+    ::ShowAboutBox(owner ? owner : this);
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {

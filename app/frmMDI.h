@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/ScreenHost.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -14,7 +16,7 @@ class QWidget;
 
 // The main window: a multiple-document container whose client area hosts the calculator screens
 // and, while none is open, the welcome panel that offers them. Closing it ends the program.
-class frmMDI : public QMainWindow {
+class frmMDI : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
     explicit frmMDI(QWidget* parent = nullptr);
@@ -23,7 +25,9 @@ public:
     // The one main window of the program, or null before it exists and after it is gone.
     static frmMDI* instance();
 
-    QMdiArea* clientArea() const { return mdiArea_; }
+    QMdiArea* clientArea() const override { return mdiArea_; }
+    QWidget* hostWindow() override { return this; }
+    void ShowAboutBox(QWidget* owner) override;
 
     // Closes every calculator screen, hides the welcome panel and shows a fresh input screen:
     // 0 Zodiac Rising Sign, 1 Vedic Ascendant.
@@ -34,12 +38,9 @@ public:
     // Closes the calculator screens that are open, in the fixed order.
     void CloseCalculatorScreens();
 
-    void ShowWelcomePanel();
-    void HideWelcomePanel();
+    void ShowWelcomePanel() override;
+    void HideWelcomePanel() override;
     bool isWelcomePanelVisible() const;
-
-    // Places a child window at the top of the client area, centred across its width.
-    void PlaceScreen(QMdiSubWindow* window) const;
 
     // Choice band
     QWidget* Picture1 = nullptr;

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "MessageBox.h"
-#include "StartUp.h"
-#include "UpdateReminder.h"
-#include "frmMDI.h"
+#include "app/CommandLine.h"
+#include "app/StartUp.h"
+#include "app/UpdateReminder.h"
+#include "app/frmMDI.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QApplication>
 #include <QDate>

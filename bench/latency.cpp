@@ -2,11 +2,11 @@
 // repetitions after one warm-up: from the press of a button to the first paint of the screen it
 // brings up, and the printing of the report to a PDF file. Runs headless (offscreen) with
 // isolated settings and answered message boxes. Prints one "name value" line per figure.
-#include "BirthDate.h"
-#include "Lagna.h"
-#include "MessageBox.h"
-#include "frmMDI.h"
-#include "vedic/frmVedicAscendantSave.h"
+#include "app/frmMDI.h"
+#include "core/BirthDate.h"
+#include "core/Lagna.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QAbstractButton>
 #include <QApplication>

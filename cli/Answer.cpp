@@ -1,4 +1,4 @@
-#include "Answer.h"
+#include "cli/Answer.h"
 
 namespace zenthari::cli {
 

@@ -1,6 +1,6 @@
-#include "Batch.h"
+#include "cli/Batch.h"
 
-#include "Requests.h"
+#include "cli/Requests.h"
 
 namespace zenthari::cli {
 

@@ -1,9 +1,9 @@
-#include "ReadingCommands.h"
+#include "cli/ReadingCommands.h"
 
-#include "ReadingFile.h"
-#include "Requests.h"
-#include "Scramble.h"
-#include "SingleByteText.h"
+#include "cli/Requests.h"
+#include "common/ReadingFile.h"
+#include "common/Scramble.h"
+#include "common/SingleByteText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Answer.h"
+#include "cli/Answer.h"
 
-#include "Records.h"
+#include "common/Records.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "Requests.h"
+#include "cli/Requests.h"
 
-#include "BirthDate.h"
-#include "Lagna.h"
-#include "LagnaInformation.h"
-#include "RisingSign.h"
-#include "RisingSignProfile.h"
-#include "SignCatalogue.h"
+#include "core/BirthDate.h"
+#include "core/Lagna.h"
+#include "core/LagnaInformation.h"
+#include "core/RisingSign.h"
+#include "core/RisingSignProfile.h"
+#include "core/SignCatalogue.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Answer.h"
+#include "cli/Answer.h"
 
 #include <QByteArrayView>
 #include <QJsonObject>

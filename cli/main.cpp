@@ -1,13 +1,14 @@
 // zenthari-cli: the calculators' rules for scripts and web sites, without windows.
 
-#include "Batch.h"
-#include "ReadingCommands.h"
-#include "Requests.h"
-#include "StandardStreams.h"
+#include "cli/Batch.h"
+#include "cli/ReadingCommands.h"
+#include "cli/Requests.h"
+#include "cli/StandardStreams.h"
+#include "common/Version.h"
 
-#include "LagnaInformation.h"
-#include "Records.h"
-#include "SignCatalogue.h"
+#include "common/Records.h"
+#include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -395,7 +396,7 @@ int main(int argc, char* argv[]) {
     ReopenClosedStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zenthari-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ZENTHARI_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(zenthari::Version));
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

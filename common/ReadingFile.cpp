@@ -1,7 +1,7 @@
-#include "ReadingFile.h"
+#include "common/ReadingFile.h"
 
-#include "Scramble.h"
-#include "SingleByteText.h"
+#include "common/Scramble.h"
+#include "common/SingleByteText.h"
 
 #include <algorithm>
 

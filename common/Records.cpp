@@ -1,4 +1,4 @@
-#include "Records.h"
+#include "common/Records.h"
 
 namespace zenthari {
 

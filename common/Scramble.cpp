@@ -1,6 +1,6 @@
-#include "Scramble.h"
+#include "common/Scramble.h"
 
-#include "SingleByteText.h"
+#include "common/SingleByteText.h"
 
 namespace zenthari {
 

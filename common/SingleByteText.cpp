@@ -1,4 +1,4 @@
-#include "SingleByteText.h"
+#include "common/SingleByteText.h"
 
 #include <array>
 #include <cstdint>

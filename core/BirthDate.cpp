@@ -1,4 +1,4 @@
-#include "BirthDate.h"
+#include "core/BirthDate.h"
 
 namespace zenthari {
 

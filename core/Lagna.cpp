@@ -1,4 +1,4 @@
-#include "Lagna.h"
+#include "core/Lagna.h"
 
 namespace zenthari {
 

@@ -1,6 +1,6 @@
-#include "LagnaInformation.h"
+#include "core/LagnaInformation.h"
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 namespace zenthari {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignCatalogue.h"
+#include "core/SignCatalogue.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "RisingSign.h"
+#include "core/RisingSign.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "RisingSignProfile.h"
+#include "core/RisingSignProfile.h"
 
-#include "Texts.h"
+#include "core/Texts.h"
 
 #include <array>
 #include <cctype>

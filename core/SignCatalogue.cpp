@@ -1,4 +1,4 @@
-#include "SignCatalogue.h"
+#include "core/SignCatalogue.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Texts.h"
+#include "core/Texts.h"
 
-#include "TextsSource.h"
+#include "core/TextsSource.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // Arbitrary bytes as a request line and as a whole batch for zenthari-cli: every answer is one
 // line of valid JSON, an answer or an error, and a batch answers each non-blank line once.
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "Answer.h"
-#include "Batch.h"
-#include "Requests.h"
+#include "cli/Answer.h"
+#include "cli/Batch.h"
+#include "cli/Requests.h"
 
 #include <QBuffer>
 #include <QByteArray>

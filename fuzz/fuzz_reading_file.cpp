@@ -1,9 +1,9 @@
 // Arbitrary bytes as a saved reading file: the reader must stay within its bounds, and what it
 // reads must survive being written and read again unchanged.
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "ReadingFile.h"
-#include "SingleByteText.h"
+#include "common/ReadingFile.h"
+#include "common/SingleByteText.h"
 
 #include <algorithm>
 #include <cstddef>

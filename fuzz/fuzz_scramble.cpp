@@ -1,10 +1,10 @@
 // Arbitrary bytes as program text and as single-byte text: scrambling never produces a line
 // break, and unscrambling a scrambled text gives the text back less the characters the
 // single-byte set or the shift cannot carry.
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 
-#include "Scramble.h"
-#include "SingleByteText.h"
+#include "common/Scramble.h"
+#include "common/SingleByteText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // zenthari-cli driven as a user's script drives it: arguments in, text or JSON out, exit status.
-#include "BirthDate.h"
-#include "Lagna.h"
-#include "LagnaInformation.h"
-#include "ReadingFile.h"
-#include "Records.h"
-#include "Scramble.h"
+#include "common/ReadingFile.h"
+#include "common/Records.h"
+#include "common/Scramble.h"
+#include "core/BirthDate.h"
+#include "core/Lagna.h"
+#include "core/LagnaInformation.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

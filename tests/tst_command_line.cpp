@@ -1,7 +1,8 @@
 // What `zenthari [FILE]` is asked to do: the file made absolute from where the command was given,
 // file:// addresses, help and version, and the mistakes answered on the terminal.
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
+#include "common/Version.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,8 +80,7 @@ private slots:
             const auto parsed = CommandLine::Parse({"zenthari", option}, "/");
             QCOMPARE(parsed.action, Action::Version);
             QCOMPARE(parsed.text,
-                     QStringLiteral("zenthari %1\n")
-                         .arg(QString::fromLatin1(QByteArray(ZENTHARI_VERSION_TEXT).mid(1))));
+                     QStringLiteral("zenthari %1\n").arg(QLatin1String(zenthari::Version)));
         }
     }
 

@@ -1,9 +1,9 @@
 // The interpretive texts and the rising sign profiles as the screens receive them.
-#include "RisingSign.h"
-#include "RisingSignProfile.h"
-#include "SignCatalogue.h"
-#include "Texts.h"
-#include "TextsSource.h"
+#include "core/RisingSign.h"
+#include "core/RisingSignProfile.h"
+#include "core/SignCatalogue.h"
+#include "core/Texts.h"
+#include "core/TextsSource.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,10 +1,10 @@
 // The astrology rules checked over their whole domain against the rules they must obey.
-#include "BirthDate.h"
-#include "Lagna.h"
-#include "LagnaInformation.h"
-#include "RisingSign.h"
-#include "RisingSignProfile.h"
-#include "SignCatalogue.h"
+#include "core/BirthDate.h"
+#include "core/Lagna.h"
+#include "core/LagnaInformation.h"
+#include "core/RisingSign.h"
+#include "core/RisingSignProfile.h"
+#include "core/SignCatalogue.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Inputs the fuzzers once found breaking an invariant, kept as plain cases. The raw inputs also
 // stay in fuzz/corpus/ and are replayed by the fuzz_*_corpus tests.
-#include "ReadingFile.h"
-#include "Scramble.h"
-#include "SingleByteText.h"
+#include "common/ReadingFile.h"
+#include "common/Scramble.h"
+#include "common/SingleByteText.h"
 
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 // sender against a receiver running in another thread. The same with real processes is in
 // tests/scripts/test_shell_handover_strangers.sh.
 
-#include "ReadingHandOver.h"
+#include "io/ReadingHandOver.h"
 
 #include <QFile>
 #include <QLocalServer>

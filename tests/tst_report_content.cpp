@@ -1,6 +1,6 @@
 // The report's text runs: sections, rows, credit lines, colours and weights.
-#include "LagnaInformation.h"
-#include "vedic/ReportContent.h"
+#include "core/LagnaInformation.h"
+#include "core/ReportContent.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Print pressed on the report reaches the default printer. It needs a print server with a default
 // queue, so it runs only when the print script has set one up (ZENTHARI_E2E_PRINT=1).
-#include "LagnaInformation.h"
-#include "TestSupport.h"
-#include "frmMDI.h"
-#include "vedic/frmVedicAscendantSave.h"
+#include "app/frmMDI.h"
+#include "core/LagnaInformation.h"
+#include "tests/support/TestSupport.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -32,7 +32,7 @@ void ReportPrintDefaultTest::printGoesToDefaultPrinter() {
     main.resize(1000, 800);
     main.show();
     zenthari::modLagnaInformation::FillLagnaInformation("Thula");
-    OpenAscendantReport(nullptr);
+    OpenAscendantReport(main, nullptr);
     frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
     QVERIFY(report);
     QVERIFY(QTest::qWaitForWindowExposed(report));

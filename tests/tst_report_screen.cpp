@@ -1,17 +1,17 @@
 // The report screen driven as a user does: opening it, the clipboard, the links, printing,
 // saving the reading and closing it again.
-#include "ChildScreen.h"
-#include "FileDialog.h"
-#include "LagnaInformation.h"
-#include "MessageBox.h"
-#include "ReadingFile.h"
-#include "Records.h"
-#include "TestSupport.h"
-#include "frmMDI.h"
-#include "modHelp.h"
-#include "vedic/ReportContent.h"
-#include "vedic/frmVedicAscendantSave.h"
-#include "vedic/modRTB.h"
+#include "app/frmMDI.h"
+#include "common/ReadingFile.h"
+#include "common/Records.h"
+#include "core/LagnaInformation.h"
+#include "core/ReportContent.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/ChildScreen.h"
+#include "ui/shared/FileDialog.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
+#include "ui/vedic/modRTB.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -151,7 +151,7 @@ void ReportScreenTest::init() {
     modLagnaInformation::FillLagnaInformation("Thula");
     CurrentReading = SampleReading();
     // Stands in for the result screen: a calculator screen with a value shown in it.
-    result_ = new ChildScreen(QStringLiteral("frmVedicAscendantResult"),
+    result_ = new ChildScreen(*main_, QStringLiteral("frmVedicAscendantResult"),
                               QStringLiteral("ZT Vedic Ascendant"));
     resultField_ = new QLineEdit(QStringLiteral("Thula"), result_);
     resultField_->setObjectName(QStringLiteral("txtShown"));
@@ -171,7 +171,7 @@ void ReportScreenTest::cleanup() {
 }
 
 frmVedicAscendantSave* ReportScreenTest::openReport() {
-    OpenAscendantReport(result_);
+    OpenAscendantReport(result_->host(), result_);
     frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
     if (!report || !QTest::qWaitForWindowActive(report))
         return nullptr;
@@ -600,7 +600,7 @@ void ReportScreenTest::failedSaveKeepsOldFileAndTellsUser() {
 
 void ReportScreenTest::closingBringsResultScreenBack() {
     // Another screen lies over the result screen while the report is open.
-    auto* other = new ChildScreen(QStringLiteral("frmOther"), QStringLiteral("Other"));
+    auto* other = new ChildScreen(*main_, QStringLiteral("frmOther"), QStringLiteral("Other"));
     other->setCentralWidget(new QLineEdit(other));
     other->showScreen();
     frmVedicAscendantSave* report = openReport();

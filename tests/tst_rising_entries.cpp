@@ -1,5 +1,5 @@
 // The rules behind the rising sign input screen, checked without a window.
-#include "rising/RisingSignEntries.h"
+#include "ui/rising/RisingSignEntries.h"
 
 #include <QtTest>
 

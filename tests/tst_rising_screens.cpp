@@ -1,17 +1,17 @@
 // The rising sign screens driven from a real main window: entries, messages, runs, navigation,
 // the clipboard guard, the links and what assistive technology reads.
-#include "LinkLabel.h"
-#include "MessageBox.h"
-#include "RisingSign.h"
-#include "RisingSignProfile.h"
-#include "TestSupport.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
-#include "modHelp.h"
-#include "rising/NameTextBox.h"
-#include "rising/SignImageList.h"
-#include "rising/frmRisingSignDisplay.h"
-#include "rising/frmRisingSignMain.h"
+#include "app/frmAbout.h"
+#include "app/frmMDI.h"
+#include "core/RisingSign.h"
+#include "core/RisingSignProfile.h"
+#include "tests/support/TestSupport.h"
+#include "ui/rising/NameTextBox.h"
+#include "ui/rising/SignImageList.h"
+#include "ui/rising/frmRisingSignDisplay.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 
 #include <QAccessible>
 #include <QAction>

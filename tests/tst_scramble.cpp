@@ -1,8 +1,8 @@
 // Scrambling and the saved reading format, on every byte and on damaged input.
-#include "ReadingFile.h"
-#include "Records.h"
-#include "Scramble.h"
-#include "SingleByteText.h"
+#include "common/ReadingFile.h"
+#include "common/Records.h"
+#include "common/Scramble.h"
+#include "common/SingleByteText.h"
 
 #include <QtTest>
 

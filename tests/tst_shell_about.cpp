@@ -1,9 +1,9 @@
 // The About box: its captions, its two links, and the ways to close it.
 
-#include "LinkLabel.h"
-#include "TestSupport.h"
-#include "frmAbout.h"
-#include "modHelp.h"
+#include "app/frmAbout.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
 
 #include <QApplication>
 #include <QFrame>

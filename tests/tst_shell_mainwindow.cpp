@@ -1,14 +1,14 @@
 // The main window driven as a user drives it: menus, links, the welcome panel, its captions and
 // the three ways to end the program.
 
-#include "ChildScreen.h"
-#include "LinkLabel.h"
-#include "MessageBox.h"
-#include "StartUp.h"
-#include "TestSupport.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
-#include "modHelp.h"
+#include "app/StartUp.h"
+#include "app/frmAbout.h"
+#include "app/frmMDI.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/ChildScreen.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,8 @@ QStringList unloadLog;
 // calculator names, which notes when its closing steps run.
 class FakeCalculatorScreen : public ChildScreen {
 public:
-    explicit FakeCalculatorScreen(const QString& name) : ChildScreen(name, name) {
+    explicit FakeCalculatorScreen(const QString& name)
+        : ChildScreen(*frmMDI::instance(), name, name) {
         resize(320, 200);
     }
 
@@ -340,7 +341,7 @@ private slots:
         FakeCalculatorScreen* screen = openFakeScreen("frmRisingSignMain");
         QMdiSubWindow* sub = screen->subWindow();
         QVERIFY(sub);
-        main->PlaceScreen(sub);
+        PlaceAtTopCentre(sub);
         const int viewport = main->clientArea()->viewport()->width();
         QCOMPARE(sub->y(), 0);
         QVERIFY(std::abs(sub->x() - (viewport - sub->width()) / 2) <= 1);

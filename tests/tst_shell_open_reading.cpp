@@ -2,17 +2,17 @@
 // same steps and messages as "Open Previously Saved Reading" once its dialog has given a file,
 // waiting for a modal window to close, bringing the main window to the front, and the
 // hand-over socket of the running copy. Real processes: tests/scripts/test_shell_open_reading.sh.
-#include "tst_vedic_support.h"
+#include "tests/tst_vedic_support.h"
 
-#include "FileDialog.h"
-#include "ReadingHandOver.h"
-#include "SingleInstance.h"
-#include "StartUp.h"
-#include "rising/frmRisingSignMain.h"
-#include "vedic/ReadingFileIO.h"
+#include "app/StartUp.h"
+#include "io/ReadingFileIO.h"
+#include "io/ReadingHandOver.h"
+#include "io/SingleInstance.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/FileDialog.h"
 
-#include "ReadingFile.h"
-#include "Records.h"
+#include "common/ReadingFile.h"
+#include "common/Records.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The update reminder and the settings store under two locales, one with a two-digit year in
 // its short date format (en_US) and one with another order and separator (de_DE).
 
-#include "MessageBox.h"
-#include "Scramble.h"
-#include "SettingsStore.h"
-#include "TestSupport.h"
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
+#include "common/Scramble.h"
+#include "io/SettingsStore.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // Start-up and end inside one process: the one-copy check and EndProgram. The check across
 // two real processes is in tests/scripts/test_shell_single_instance.sh.
 
-#include "MessageBox.h"
-#include "SingleInstance.h"
-#include "StartUp.h"
-#include "TestSupport.h"
+#include "app/StartUp.h"
+#include "io/SingleInstance.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

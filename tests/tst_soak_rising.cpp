@@ -1,7 +1,7 @@
 // Hundreds of rising sign runs, as a long session of a user would make them: every screen a run
 // creates must be gone again when the run is over.
-#include "TestSupport.h"
-#include "soak/SoakSupport.h"
+#include "tests/soak/SoakSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QLineEdit>
 

@@ -2,10 +2,10 @@
 // report and save the reading, Back, open the saved reading again, Back. Every screen a run
 // creates must be gone again when the run is over, and saving again and again under the same
 // names leaves exactly the files the user named and nothing else.
-#include "FileDialog.h"
-#include "Records.h"
-#include "TestSupport.h"
-#include "soak/SoakSupport.h"
+#include "common/Records.h"
+#include "tests/soak/SoakSupport.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/FileDialog.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // Saved readings through the real screens: written with WriteReadingFile, opened with
 // "Open Previously Saved Reading", and damaged or hostile files that must never crash or hang.
-#include "tst_vedic_support.h"
+#include "tests/tst_vedic_support.h"
 
-#include "FileDialog.h"
-#include "vedic/ReadingFileIO.h"
+#include "io/ReadingFileIO.h"
+#include "ui/shared/FileDialog.h"
 
-#include "LagnaInformation.h"
-#include "ReadingFile.h"
-#include "Records.h"
-#include "Scramble.h"
+#include "common/ReadingFile.h"
+#include "common/Records.h"
+#include "common/Scramble.h"
+#include "core/LagnaInformation.h"
 
 #include <QDir>
 #include <QFile>

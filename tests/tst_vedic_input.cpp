@@ -1,14 +1,14 @@
 // The Vedic ascendant input screen driven from the main window: its controls, the checks in
 // their order, the digit filter, the locale's month names and the place lookup.
-#include "tst_vedic_support.h"
+#include "tests/tst_vedic_support.h"
 
-#include "LinkLabel.h"
-#include "frmAbout.h"
-#include "vedic/AscendantInput.h"
-#include "vedic/PlaceLookupComponent.h"
+#include "app/frmAbout.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/vedic/AscendantInput.h"
+#include "ui/vedic/PlaceLookupComponent.h"
 
-#include "LagnaInformation.h"
-#include "Records.h"
+#include "common/Records.h"
+#include "core/LagnaInformation.h"
 
 #include <QAction>
 #include <QClipboard>

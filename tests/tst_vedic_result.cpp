@@ -1,16 +1,16 @@
 // The Vedic ascendant result screen reached by a real calculation: the sign of the worked
 // examples with every tab's captions, texts and picture, the way back and a fresh screen each
 // time, the close box, Save and the About tab.
-#include "tst_vedic_support.h"
+#include "tests/tst_vedic_support.h"
 
-#include "FileDialog.h"
-#include "LinkLabel.h"
-#include "Records.h"
-#include "modHelp.h"
-#include "vedic/frmVedicAscendantSave.h"
+#include "common/Records.h"
+#include "ui/shared/FileDialog.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
-#include "LagnaInformation.h"
-#include "SignCatalogue.h"
+#include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -371,7 +370,7 @@ void VedicResultTest::picturesByExactEnglishName() {
 void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
     const zenthari::LagnaRecord saved = zenthari::modLagnaInformation::LagnaInformation;
     zenthari::modLagnaInformation::LagnaInformation = {};
-    frmVedicAscendantResult* result = frmVedicAscendantResult::instance();
+    frmVedicAscendantResult* result = frmVedicAscendantResult::instance(*frmMDI::instance());
     result->showScreen();
     QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for "));
     QCOMPARE(result->lblVedicName->text(), QString());

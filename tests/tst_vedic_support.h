@@ -3,11 +3,11 @@
 // Shared steps of the Vedic ascendant screen tests: a real main window, the calculator opened
 // the way a user opens it, and entries put into the input screen.
 
-#include "MessageBox.h"
-#include "TestSupport.h"
-#include "frmMDI.h"
-#include "vedic/frmVedicAscendantMain.h"
-#include "vedic/frmVedicAscendantResult.h"
+#include "app/frmMDI.h"
+#include "tests/support/TestSupport.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
 
 #include <QApplication>
 #include <QComboBox>

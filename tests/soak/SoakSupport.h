@@ -3,7 +3,7 @@
 // clicking a button that opens a modal window.
 #pragma once
 
-#include "frmMDI.h"
+#include "app/frmMDI.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
-#include "MessageBox.h"
-#include "modHelp.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 
 #include <QDesktopServices>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "NameTextBox.h"
+#include "ui/rising/NameTextBox.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "RisingSignBands.h"
+#include "ui/rising/RisingSignBands.h"
 
-#include "LinkLabel.h"
-#include "modHelp.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "RisingSignEntries.h"
+#include "ui/rising/RisingSignEntries.h"
 
-#include "BirthDate.h"
+#include "core/BirthDate.h"
 
 namespace RisingSignEntries {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBox.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QChar>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "SignImageList.h"
+#include "ui/rising/SignImageList.h"
 
-#include "RisingSignProfile.h"
+#include "core/RisingSignProfile.h"
 
 SignImageList::SignImageList() {
     for (zenthari::SignIndex sign = 0; sign < zenthari::SignCount; ++sign) {

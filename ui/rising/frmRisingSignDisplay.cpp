@@ -1,13 +1,11 @@
-#include "frmRisingSignDisplay.h"
+#include "ui/rising/frmRisingSignDisplay.h"
 
-#include "LinkLabel.h"
-#include "RisingSignBands.h"
-#include "RisingSignProfile.h"
-#include "SignImageList.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
-#include "frmRisingSignMain.h"
-#include "modHelp.h"
+#include "core/RisingSignProfile.h"
+#include "ui/rising/RisingSignBands.h"
+#include "ui/rising/SignImageList.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -46,16 +44,17 @@ public:
 };
 } // namespace
 
-frmRisingSignDisplay* frmRisingSignDisplay::instance() {
-    return theScreen.instance([] { return new frmRisingSignDisplay; });
+frmRisingSignDisplay* frmRisingSignDisplay::instance(ScreenHost& host) {
+    return theScreen.instance([&host] { return new frmRisingSignDisplay(host); });
 }
 
 frmRisingSignDisplay* frmRisingSignDisplay::existing() {
     return theScreen.existing();
 }
 
-frmRisingSignDisplay::frmRisingSignDisplay()
-    : ChildScreen(QStringLiteral("frmRisingSignDisplay"), QStringLiteral("ZT Zodiac Rising Sign")) {
+frmRisingSignDisplay::frmRisingSignDisplay(ScreenHost& host)
+    : ChildScreen(host, QStringLiteral("frmRisingSignDisplay"),
+                  QStringLiteral("ZT Zodiac Rising Sign")) {
     createControls();
     createMenus();
 }
@@ -251,7 +250,7 @@ void frmRisingSignDisplay::createMenus() {
     modHelp::AddHelpMenu(menuBar(),
                          {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
                           QStringLiteral("&Check for Software Update")},
-                         [this] { ShowAboutBox(this); });
+                         [this] { host().ShowAboutBox(this); });
     mnuMakeMoneyOnline = modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
 }
 
@@ -294,12 +293,7 @@ void frmRisingSignDisplay::FitIntoClientArea() {
 }
 
 void frmRisingSignDisplay::cmdBack_Click() {
-    unloadScreen();
-    if (frmRisingSignMain* input = frmRisingSignMain::existing()) {
-        input->showScreen();
-        if (frmMDI* main = frmMDI::instance())
-            main->HideWelcomePanel();
-    }
+    replaceWith(frmRisingSignMain::existing(), Leaving::Unload);
 }
 
 void frmRisingSignDisplay::cmdExit_Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildScreen.h"
+#include "ui/shared/ChildScreen.h"
 
 #include <QPointer>
 
@@ -17,7 +17,7 @@ class SignImageList;
 class frmRisingSignDisplay : public ChildScreen {
     Q_OBJECT
 public:
-    static frmRisingSignDisplay* instance();
+    static frmRisingSignDisplay* instance(ScreenHost& host);
     static frmRisingSignDisplay* existing();
 
     // Writes the rising sign and its profile into the value controls, the picture from images.
@@ -85,7 +85,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    frmRisingSignDisplay();
+    explicit frmRisingSignDisplay(ScreenHost& host);
     void createControls();
     void createMenus();
     QPlainTextEdit* createTextBox(const char* name, int lines);

@@ -1,18 +1,16 @@
-#include "frmRisingSignMain.h"
+#include "ui/rising/frmRisingSignMain.h"
 
-#include "BirthDate.h"
-#include "LinkLabel.h"
-#include "MessageBox.h"
-#include "NameTextBox.h"
-#include "RisingSign.h"
-#include "RisingSignBands.h"
-#include "RisingSignEntries.h"
-#include "RisingSignProfile.h"
-#include "SignCatalogue.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
-#include "frmRisingSignDisplay.h"
-#include "modHelp.h"
+#include "core/BirthDate.h"
+#include "core/RisingSign.h"
+#include "core/RisingSignProfile.h"
+#include "core/SignCatalogue.h"
+#include "ui/rising/NameTextBox.h"
+#include "ui/rising/RisingSignBands.h"
+#include "ui/rising/RisingSignEntries.h"
+#include "ui/rising/frmRisingSignDisplay.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,9 +26,9 @@ namespace {
 ScreenSlot<frmRisingSignMain> theScreen;
 }
 
-frmRisingSignMain* frmRisingSignMain::instance() {
-    return theScreen.instance([] {
-        auto* screen = new frmRisingSignMain;
+frmRisingSignMain* frmRisingSignMain::instance(ScreenHost& host) {
+    return theScreen.instance([&host] {
+        auto* screen = new frmRisingSignMain(host);
         screen->Form_Load();
         return screen;
     });
@@ -40,8 +38,9 @@ frmRisingSignMain* frmRisingSignMain::existing() {
     return theScreen.existing();
 }
 
-frmRisingSignMain::frmRisingSignMain()
-    : ChildScreen(QStringLiteral("frmRisingSignMain"), QStringLiteral("ZT Zodiac Rising Sign")) {
+frmRisingSignMain::frmRisingSignMain(ScreenHost& host)
+    : ChildScreen(host, QStringLiteral("frmRisingSignMain"),
+                  QStringLiteral("ZT Zodiac Rising Sign")) {
     createControls();
     createMenus();
 }
@@ -195,7 +194,7 @@ void frmRisingSignMain::createMenus() {
     modHelp::AddHelpMenu(menuBar(),
                          {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"),
                           QStringLiteral("Check for Software &Update")},
-                         [this] { ShowAboutBox(this); });
+                         [this] { host().ShowAboutBox(this); });
     mnuMakeMoneyOnline = modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
 }
 
@@ -258,16 +257,13 @@ void frmRisingSignMain::cmdProceed_Click() {
     rising::TimeWindow = cmbTime->currentText().toStdString();
     rising::RisingSignKey = rising::MakeRisingSignKey(rising::SunSign, rising::TimeWindow);
 
-    frmRisingSignDisplay* display = frmRisingSignDisplay::instance();
+    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
     display->lblYourSunSign->setText(QString::fromStdString(rising::SunSign));
     rising::FindRisingSign();
     display->ShowProfile(QString::fromStdString(rising::RisingSign), IMGSign);
 
-    hideScreen();
-    display->showScreen();
+    replaceWith(display, Leaving::Hide);
     display->FitIntoClientArea();
-    if (frmMDI* main = frmMDI::instance())
-        main->HideWelcomePanel();
 }
 
 void frmRisingSignMain::cmdExit_Click() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChildScreen.h"
-#include "SignImageList.h"
+#include "ui/rising/SignImageList.h"
+#include "ui/shared/ChildScreen.h"
 
 #include <QPointer>
 
@@ -20,7 +20,7 @@ class frmRisingSignMain : public ChildScreen {
     Q_OBJECT
 public:
     // The screen, created and loaded on first use.
-    static frmRisingSignMain* instance();
+    static frmRisingSignMain* instance(ScreenHost& host);
     // The screen while it is loaded, otherwise null.
     static frmRisingSignMain* existing();
 
@@ -59,7 +59,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    frmRisingSignMain();
+    explicit frmRisingSignMain(ScreenHost& host);
     void createControls();
     void createMenus();
     void Form_Load();

@@ -1,7 +1,7 @@
-#include "AscendantInput.h"
+#include "ui/vedic/AscendantInput.h"
 
-#include "BirthDate.h"
-#include "Lagna.h"
+#include "core/BirthDate.h"
+#include "core/Lagna.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MessageBox.h"
+#include "ui/shared/MessageBox.h"
 
-#include "Records.h"
-#include "SignCatalogue.h"
+#include "common/Records.h"
+#include "core/SignCatalogue.h"
 
 #include <QString>
 #include <QStringList>

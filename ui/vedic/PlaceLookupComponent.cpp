@@ -1,6 +1,6 @@
-#include "PlaceLookupComponent.h"
+#include "ui/vedic/PlaceLookupComponent.h"
 
-#include "modHelp.h"
+#include "ui/shared/modHelp.h"
 
 QUrl PlaceLookupComponent::SearchAddress(const QString& searchText) {
     // Every byte outside the unreserved set is escaped, "&", "#", "+", "?", "%" and "=" included,

@@ -1,18 +1,16 @@
-#include "frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
 
-#include "FileDialog.h"
-#include "LinkLabel.h"
-#include "MessageBox.h"
-#include "PlaceLookupComponent.h"
-#include "ReadingFileIO.h"
-#include "frmAbout.h"
-#include "frmMDI.h"
-#include "frmVedicAscendantResult.h"
-#include "modHelp.h"
+#include "io/ReadingFileIO.h"
+#include "ui/shared/FileDialog.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
+#include "ui/vedic/PlaceLookupComponent.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
 
-#include "LagnaInformation.h"
-#include "ReadingFile.h"
-#include "SignCatalogue.h"
+#include "common/ReadingFile.h"
+#include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -107,9 +105,9 @@ void selectEntry(QComboBox* list, const std::string& value) {
 }
 } // namespace
 
-frmVedicAscendantMain* frmVedicAscendantMain::instance() {
-    return theScreen.instance([] {
-        auto* screen = new frmVedicAscendantMain;
+frmVedicAscendantMain* frmVedicAscendantMain::instance(ScreenHost& host) {
+    return theScreen.instance([&host] {
+        auto* screen = new frmVedicAscendantMain(host);
         screen->Form_Load();
         return screen;
     });
@@ -119,8 +117,9 @@ frmVedicAscendantMain* frmVedicAscendantMain::existing() {
     return theScreen.existing();
 }
 
-frmVedicAscendantMain::frmVedicAscendantMain()
-    : ChildScreen(QStringLiteral("frmVedicAscendantMain"), QStringLiteral("ZT Vedic Ascendant")) {
+frmVedicAscendantMain::frmVedicAscendantMain(ScreenHost& host)
+    : ChildScreen(host, QStringLiteral("frmVedicAscendantMain"),
+                  QStringLiteral("ZT Vedic Ascendant")) {
     createControls();
     createMenus();
 }
@@ -356,7 +355,7 @@ void frmVedicAscendantMain::createMenus() {
     modHelp::AddHelpMenu(menuBar(),
                          {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"),
                           QStringLiteral("Check for Software &Update")},
-                         [this] { ShowAboutBox(this); });
+                         [this] { host().ShowAboutBox(this); });
     modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoney"));
 }
 
@@ -422,10 +421,7 @@ void frmVedicAscendantMain::cmdCalculate_Click() {
     // A result screen always starts afresh, so that it shows the record just filled.
     if (frmVedicAscendantResult* old = frmVedicAscendantResult::existing())
         old->unloadScreen();
-    frmVedicAscendantResult::instance()->showScreen();
-    hideScreen();
-    if (frmMDI* main = frmMDI::instance())
-        main->HideWelcomePanel();
+    replaceWith(frmVedicAscendantResult::instance(host()), Leaving::Hide);
 }
 
 void frmVedicAscendantMain::mnuCalculate_Click() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChildScreen.h"
+#include "ui/shared/ChildScreen.h"
 
-#include "AscendantInput.h"
-#include "Records.h"
+#include "common/Records.h"
+#include "ui/vedic/AscendantInput.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ class frmVedicAscendantMain : public ChildScreen {
     Q_OBJECT
 public:
     // The screen, created and loaded on first use (and again after it has been closed).
-    static frmVedicAscendantMain* instance();
+    static frmVedicAscendantMain* instance(ScreenHost& host);
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantMain* existing();
 
@@ -87,7 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    frmVedicAscendantMain();
+    explicit frmVedicAscendantMain(ScreenHost& host);
     void Form_Load();
     void createControls();
     void createMenus();

@@ -1,12 +1,11 @@
-#include "frmVedicAscendantResult.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
 
-#include "LinkLabel.h"
-#include "frmMDI.h"
-#include "frmVedicAscendantMain.h"
-#include "frmVedicAscendantSave.h"
-#include "modHelp.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/modHelp.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
-#include "LagnaInformation.h"
+#include "core/LagnaInformation.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -117,9 +116,9 @@ QString text(const std::string& value) {
 }
 } // namespace
 
-frmVedicAscendantResult* frmVedicAscendantResult::instance() {
-    return theScreen.instance([] {
-        auto* screen = new frmVedicAscendantResult;
+frmVedicAscendantResult* frmVedicAscendantResult::instance(ScreenHost& host) {
+    return theScreen.instance([&host] {
+        auto* screen = new frmVedicAscendantResult(host);
         screen->Form_Load();
         return screen;
     });
@@ -138,8 +137,9 @@ QString frmVedicAscendantResult::SignPicturePath(const QString& englishName) {
     return {};
 }
 
-frmVedicAscendantResult::frmVedicAscendantResult()
-    : ChildScreen(QStringLiteral("frmVedicAscendantResult"), QStringLiteral("ZT Vedic Ascendant")) {
+frmVedicAscendantResult::frmVedicAscendantResult(ScreenHost& host)
+    : ChildScreen(host, QStringLiteral("frmVedicAscendantResult"),
+                  QStringLiteral("ZT Vedic Ascendant")) {
     createControls();
     createMenus();
 }
@@ -546,10 +546,7 @@ void frmVedicAscendantResult::Form_Load() {
 }
 
 void frmVedicAscendantResult::cmdBack_Click() {
-    frmVedicAscendantMain::instance()->showScreen();
-    unloadScreen();
-    if (frmMDI* main = frmMDI::instance())
-        main->HideWelcomePanel();
+    replaceWith(frmVedicAscendantMain::instance(host()), Leaving::Unload);
 }
 
 void frmVedicAscendantResult::mnuBack_Click() {
@@ -557,7 +554,7 @@ void frmVedicAscendantResult::mnuBack_Click() {
 }
 
 void frmVedicAscendantResult::cmdSave_Click() {
-    OpenAscendantReport(this);
+    OpenAscendantReport(host(), this);
 }
 
 void frmVedicAscendantResult::mnuSave_Click() {

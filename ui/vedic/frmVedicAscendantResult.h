@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildScreen.h"
+#include "ui/shared/ChildScreen.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ class frmVedicAscendantResult : public ChildScreen {
     Q_OBJECT
 public:
     // The screen, created and loaded on first use (and again after it has been closed).
-    static frmVedicAscendantResult* instance();
+    static frmVedicAscendantResult* instance(ScreenHost& host);
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantResult* existing();
 
@@ -98,7 +98,7 @@ public:
 
 protected:
 private:
-    frmVedicAscendantResult();
+    explicit frmVedicAscendantResult(ScreenHost& host);
     void Form_Load();
     void createControls();
     void createMenus();

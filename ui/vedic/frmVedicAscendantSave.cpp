@@ -1,15 +1,14 @@
-#include "frmVedicAscendantSave.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
-#include "FileDialog.h"
-#include "LagnaInformation.h"
-#include "LinkLabel.h"
-#include "MessageBox.h"
-#include "ReadingFileIO.h"
-#include "Records.h"
-#include "ReportContent.h"
-#include "frmMDI.h"
-#include "modHelp.h"
-#include "modRTB.h"
+#include "common/Records.h"
+#include "core/LagnaInformation.h"
+#include "core/ReportContent.h"
+#include "io/ReadingFileIO.h"
+#include "ui/shared/FileDialog.h"
+#include "ui/shared/LinkLabel.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
+#include "ui/vedic/modRTB.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -59,10 +58,8 @@ void BringForward(QWidget* screen) {
 }
 } // namespace
 
-frmVedicAscendantSave::frmVedicAscendantSave(QWidget* resultScreen)
-    : QDialog(frmMDI::instance() ? static_cast<QWidget*>(frmMDI::instance())
-                                 : (resultScreen ? resultScreen->window() : nullptr)),
-      resultScreen_(resultScreen) {
+frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen)
+    : QDialog(host.hostWindow()), host_(host), resultScreen_(resultScreen) {
     setObjectName(QStringLiteral("frmVedicAscendantSave"));
     setWindowTitle(QStringLiteral("ZT Vedic Ascendant"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -159,10 +156,10 @@ void frmVedicAscendantSave::Form_Load() {
 }
 
 void frmVedicAscendantSave::PlaceOverClientArea() {
-    frmMDI* main = frmMDI::instance();
-    if (!main)
+    const QMdiArea* clientArea = host_.clientArea();
+    if (!clientArea)
         return;
-    QWidget* area = main->clientArea()->viewport();
+    const QWidget* area = clientArea->viewport();
     const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
     const int left = (area->width() - frameGeometry().width()) / 2;
     move(topLeft.x() + (left > 0 ? left : 0), topLeft.y());
@@ -245,11 +242,11 @@ void frmVedicAscendantSave::Form_Unload() {
     BringForward(resultScreen_);
 }
 
-void OpenAscendantReport(QWidget* resultScreen) {
+void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen) {
     // Every opening shows a fresh report of the current sign.
     if (frmVedicAscendantSave* old = frmVedicAscendantSave::existing())
         old->close();
-    auto* report = new frmVedicAscendantSave(resultScreen);
+    auto* report = new frmVedicAscendantSave(host, resultScreen);
     report->open();
     report->raise();
     report->activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/ScreenHost.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -17,8 +19,9 @@ class QTextEdit;
 class frmVedicAscendantSave : public QDialog {
     Q_OBJECT
 public:
-    // A fresh report of the current lagna information, in front of resultScreen.
-    explicit frmVedicAscendantSave(QWidget* resultScreen);
+    // A fresh report of the current lagna information, over the host's client area in front of
+    // resultScreen.
+    frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen);
     ~frmVedicAscendantSave() override;
 
     // The open report, or null.
@@ -52,13 +55,14 @@ private:
     void RTB_Change();
     void RTB_MouseEvent();
 
+    ScreenHost& host_;
     QPointer<QWidget> resultScreen_;
     bool unloaded_ = false;
 };
 
 // Creates and shows the report of the current lagna information, modal, in front of the result
 // screen; the report brings that screen to the front again when it closes.
-void OpenAscendantReport(QWidget* resultScreen);
+void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen);
 
 // Prints the whole report, whatever part of it is selected, to printer as one job.
 void PrintReport(QTextEdit* rtb, QPrinter& printer);

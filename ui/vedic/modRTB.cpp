@@ -1,6 +1,6 @@
-#include "modRTB.h"
+#include "ui/vedic/modRTB.h"
 
-#include "modHelp.h"
+#include "ui/shared/modHelp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

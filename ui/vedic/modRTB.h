@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportContent.h"
+#include "core/ReportContent.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ReportContent.h"
+#include "core/ReportContent.h"
 
 #include <initializer_list>
 

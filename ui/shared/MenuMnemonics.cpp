@@ -1,4 +1,4 @@
-#include "MenuMnemonics.h"
+#include "ui/shared/MenuMnemonics.h"
 
 #include <QAction>
 #include <QApplication>

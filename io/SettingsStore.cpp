@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
+#include "io/SettingsStore.h"
 
-#include "Scramble.h"
+#include "common/Scramble.h"
 
 #include <QCoreApplication>
 #include <QSettings>

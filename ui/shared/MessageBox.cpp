@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "ui/shared/MessageBox.h"
 
 #include <QMessageBox>
 

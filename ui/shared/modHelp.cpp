@@ -1,4 +1,4 @@
-#include "modHelp.h"
+#include "ui/shared/modHelp.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "ReadingHandOver.h"
+#include "io/ReadingHandOver.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

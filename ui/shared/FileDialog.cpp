@@ -1,4 +1,4 @@
-#include "FileDialog.h"
+#include "ui/shared/FileDialog.h"
 
 #include <QFileDialog>
 #include <QList>

@@ -1,13 +1,13 @@
-#include "ChildScreen.h"
+#include "ui/shared/ChildScreen.h"
 
-#include "MenuMnemonics.h"
-#include "frmMDI.h"
+#include "ui/shared/MenuMnemonics.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ChildScreen::ChildScreen(const QString& objectName, const QString& title) {
+ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QString& title)
+    : host_(host) {
     setObjectName(objectName);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,13 +22,13 @@ QMdiSubWindow* ChildScreen::subWindow() const {
 }
 
 void ChildScreen::showScreen() {
-    frmMDI* main = frmMDI::instance();
+    QMdiArea* area = host_.clientArea();
     QMdiSubWindow* sub = subWindow();
-    if (!sub && main) {
-        sub = main->clientArea()->addSubWindow(this);
+    if (!sub && area) {
+        sub = area->addSubWindow(this);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(objectName() + QStringLiteral("Window"));
-        sub->setWindowIcon(main->windowIcon());
+        sub->setWindowIcon(area->window()->windowIcon());
     }
     if (!sub) {
         show();
@@ -37,11 +37,21 @@ void ChildScreen::showScreen() {
     show();
     sub->adjustSize();
     sub->show();
-    if (main)
-        main->PlaceScreen(sub);
+    PlaceAtTopCentre(sub);
     sub->raise();
-    if (main)
-        main->clientArea()->setActiveSubWindow(sub);
+    if (QMdiArea* own = sub->mdiArea())
+        own->setActiveSubWindow(sub);
+}
+
+void ChildScreen::replaceWith(ChildScreen* next, Leaving leaving) {
+    if (next)
+        next->showScreen();
+    if (leaving == Leaving::Hide)
+        hideScreen();
+    else
+        unloadScreen();
+    if (next)
+        host_.HideWelcomePanel();
 }
 
 void ChildScreen::hideScreen() {
@@ -72,6 +82,13 @@ void ChildScreen::closeEvent(QCloseEvent* event) {
 }
 
 void ChildScreen::Form_Unload() {
-    if (frmMDI* main = frmMDI::instance())
-        main->ShowWelcomePanel();
+    host_.ShowWelcomePanel();
+}
+
+void PlaceAtTopCentre(QMdiSubWindow* window) {
+    const QMdiArea* area = window ? window->mdiArea() : nullptr;
+    if (!area)
+        return;
+    const int left = (area->viewport()->width() - window->width()) / 2;
+    window->move(left > 0 ? left : 0, 0);
 }

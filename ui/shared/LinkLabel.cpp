@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "ui/shared/LinkLabel.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "ui/shared/ScreenHost.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 class QMdiSubWindow;
 
-// A calculator screen: a child window in the main window's client area with its own menu bar.
-// It is created on first use and destroyed when closed; closing it, by any way, runs its
-// Form_Unload, which by default makes the main window's welcome panel visible again.
+// A calculator screen: a child window in its host's client area with its own menu bar. It is
+// created on first use and destroyed when closed; closing it, by any way, runs its Form_Unload,
+// which by default makes the host's welcome panel visible again.
 class ChildScreen : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ChildScreen(const QString& objectName, const QString& title);
+    ChildScreen(ScreenHost& host, const QString& objectName, const QString& title);
     ~ChildScreen() override;
 
-    // Shows the screen in the main window's client area, at the top, centred across it.
+    ScreenHost& host() const { return host_; }
+
+    // Shows the screen in the host's client area, at the top, centred across it.
     void showScreen();
     // Hides the screen; it stays loaded with everything it holds.
     void hideScreen();
     // Closes and destroys the screen.
     void unloadScreen();
+    // Puts next in this screen's place: shows it, then hides this screen (it stays loaded, for
+    // the way back) or closes it, and keeps the welcome panel out of sight. Without a next
+    // screen this one just goes.
+    enum class Leaving { Hide, Unload };
+    void replaceWith(ChildScreen* next, Leaving leaving);
 
     bool isScreenVisible() const;
     // True from the moment the screen starts to close; it is then never handed out again.
@@ -31,8 +40,13 @@ protected:
     virtual void Form_Unload();
 
 private:
+    ScreenHost& host_;
     bool unloaded_ = false;
 };
+
+// Places a child window at the top of its client area, centred across the area's width (at its
+// left edge when it is wider than the area).
+void PlaceAtTopCentre(QMdiSubWindow* window);
 
 // The one screen of a kind: created and loaded on first use, and created afresh once the
 // previous one has begun to close, so a closing screen is never reused.

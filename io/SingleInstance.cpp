@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "io/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LagnaInformation.h"
+#include "core/LagnaInformation.h"
 
 #include <string>
 #include <string_view>

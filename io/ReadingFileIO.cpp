@@ -1,6 +1,6 @@
-#include "ReadingFileIO.h"
+#include "io/ReadingFileIO.h"
 
-#include "ReadingFile.h"
+#include "common/ReadingFile.h"
 
 #include <QFile>
 #include <QFileInfo>

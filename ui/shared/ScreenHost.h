@@ -1,0 +1,24 @@
+#pragma once
+
+class QMdiArea;
+class QWidget;
+
+// What a calculator screen may ask of the window that hosts it. The main window implements it
+// and hands it to the screens it opens; a screen hands it on to the screens it opens in turn.
+// The screens never know the main window itself.
+class ScreenHost {
+public:
+    // The client area the screens are shown in.
+    virtual QMdiArea* clientArea() const = 0;
+    // The window that owns the screens' dialogs (the report, the About box).
+    virtual QWidget* hostWindow() = 0;
+    // The welcome panel behind the screens: shown when a screen closes, hidden when one
+    // replaces another.
+    virtual void ShowWelcomePanel() = 0;
+    virtual void HideWelcomePanel() = 0;
+    // The About box, modal, in front of owner.
+    virtual void ShowAboutBox(QWidget* owner) = 0;
+
+protected:
+    ~ScreenHost() = default;
+};
