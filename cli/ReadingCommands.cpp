@@ -4,13 +4,12 @@
 #include "common/ReadingFile.h"
 #include "common/Scramble.h"
 #include "common/SingleByteText.h"
+#include "io/ReadingFileIO.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 namespace zenthari::cli {
 
@@ -29,9 +28,7 @@ QString fieldList() {
 
 } // namespace
 
-Answer ReadingFileAnswer(QByteArrayView fileBytes) {
-    const ReadingRecord reading = DecodeReadingFile(
-        std::string_view(fileBytes.data(), static_cast<std::size_t>(fileBytes.size())));
+Answer ReadingAnswer(const ReadingRecord& reading) {
     const auto values = ReadingFields(reading);
     Answer answer;
     for (std::size_t i = 0; i < ReadingFieldNames.size(); ++i)
@@ -129,27 +126,13 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
 }
 
 int RunReadingRead(const QString& path, QIODevice& out, QString& errors) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        errors = QStringLiteral("cannot read %1: no such file").arg(path);
+    QString why;
+    const std::optional<ReadingRecord> reading = ReadingFileIO::TryReadReadingFile(path, &why);
+    if (!reading) {
+        errors = QStringLiteral("cannot read %1: %2").arg(path, why);
         return 2;
     }
-    if (info.isDir()) {
-        errors = QStringLiteral("cannot read %1: it is a folder").arg(path);
-        return 2;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errors = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return 2;
-    }
-    // Never more than the reader looks at, however large or endless the file.
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxReadingFileBytes));
-    if (file.error() != QFileDevice::NoError) {
-        errors = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return 2;
-    }
-    QByteArray line = ToJsonLine(ReadingFileAnswer(bytes));
+    QByteArray line = ToJsonLine(ReadingAnswer(*reading));
     line.append('\n');
     if (out.write(line) != line.size()) {
         errors = QStringLiteral("could not write the reading: %1").arg(out.errorString());
@@ -176,16 +159,9 @@ int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors) {
         errors = parsed.error + QStringLiteral("; nothing was written");
         return 2;
     }
-    const std::string bytes = EncodeReadingFile(*parsed.reading);
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        errors = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        return 2;
-    }
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (!file.commit()) {
-        errors = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    QString why;
+    if (!ReadingFileIO::WriteReadingFile(path, *parsed.reading, &why)) {
+        errors = QStringLiteral("cannot write %1: %2").arg(path, why);
         return 2;
     }
     QStringList warnings = parsed.warnings;

@@ -12,8 +12,8 @@
 
 namespace zenthari::cli {
 
-// The 15 fields of a saved reading file's bytes, named as the reading's fields.
-Answer ReadingFileAnswer(QByteArrayView fileBytes);
+// The 15 fields of a reading, named as the reading's fields.
+Answer ReadingAnswer(const ReadingRecord& reading);
 
 // The largest JSON reading `reading write` takes; far above any reading the program can save.
 inline constexpr qsizetype MaxReadingJsonBytes = 8 * 1024 * 1024;

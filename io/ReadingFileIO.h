@@ -4,18 +4,23 @@
 
 #include <QString>
 
-// Saved reading files on disk. The line format itself lives with the reading record; this is
-// only the reading and writing of the bytes.
+#include <optional>
+
+// Saved reading files on disk, for the program and zenthari-cli alike. The line format itself
+// lives with the reading record; this is only the reading and writing of the bytes.
 namespace ReadingFileIO {
 
-// The reading a file holds. A file that cannot be read (missing, removed, a folder, a named
-// pipe or device, no permission) gives a reading of empty fields; at most MaxReadingFileBytes are
-// read, whatever the file's size.
-zenthari::ReadingRecord ReadReadingFile(const QString& path);
+// The reading a file holds, or nothing with the reason in *error (when given): the file is
+// missing, a folder, not a plain file (a named pipe or a device could keep the reader waiting
+// for ever) or cannot be read. At most MaxReadingFileBytes are read, whatever the file's size.
+std::optional<zenthari::ReadingRecord> TryReadReadingFile(const QString& path, QString* error);
 
-} // namespace ReadingFileIO
+// The same, where a file that cannot be read counts as a reading of empty fields.
+zenthari::ReadingRecord ReadReadingFile(const QString& path);
 
 // Writes a reading to a file. The file is replaced only once the new one is complete, so a
 // failed write leaves an existing file as it was. On failure returns false and says why in
 // *error (when given).
 bool WriteReadingFile(const QString& path, const zenthari::ReadingRecord& reading, QString* error);
+
+} // namespace ReadingFileIO

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace zenthari;
 
 namespace {
@@ -646,12 +648,19 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
         return file.fileName();
     };
 
-    // Files that cannot be read at all: a clear message and status 2.
-    for (const QString& path : {dir.filePath("missing.ved"), dir.path()}) {
+    // Files that cannot be read at all: a clear message and status 2. A named pipe is refused
+    // without being opened: nobody writes into it, so reading it would wait for ever.
+    const QString pipe = dir.filePath("pipe.ved");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QList<QPair<QString, QByteArray>> unreadable = {
+        {dir.filePath("missing.ved"), "no such file"},
+        {dir.path(), "it is a folder"},
+        {pipe, "it is not a plain file"}};
+    for (const auto& [path, why] : unreadable) {
         const Run run = runCli({"reading", "read", path});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.out.isEmpty());
-        QVERIFY2(run.err.contains("cannot read"), run.err.constData());
+        QVERIFY2(run.err.contains("cannot read") && run.err.contains(why), run.err.constData());
     }
     const Run writeIntoNowhere = runCli({"reading", "write", dir.filePath("no/such/folder.ved")},
                                         compact(readingAsJson(sampleReading())));

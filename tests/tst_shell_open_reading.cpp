@@ -103,7 +103,7 @@ private:
     QString at(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const zenthari::ReadingRecord& r) {
         QString error;
-        QVERIFY2(WriteReadingFile(at(name), r, &error), qPrintable(error));
+        QVERIFY2(ReadingFileIO::WriteReadingFile(at(name), r, &error), qPrintable(error));
     }
     // Opens through StartUp::OpenReading and waits until it has been opened.
     void openFromOutside(const QString& path) {

@@ -130,7 +130,8 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
 
     const QString path = pathFor("round-trip.ved");
     QString error;
-    QVERIFY2(WriteReadingFile(path, zenthari::CurrentReading, &error), qPrintable(error));
+    QVERIFY2(ReadingFileIO::WriteReadingFile(path, zenthari::CurrentReading, &error),
+             qPrintable(error));
     const QByteArray bytes = readBytes(path);
     QCOMPARE(bytes.count("\r\n"), 15);
     QVERIFY(bytes.endsWith("\r\n"));
@@ -179,7 +180,7 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QCOMPARE(input->txtMCountry->text(), QStringLiteral("India"));
 
     // Saving again over the same file gives the same bytes.
-    QVERIFY(WriteReadingFile(path, zenthari::CurrentReading, nullptr));
+    QVERIFY(ReadingFileIO::WriteReadingFile(path, zenthari::CurrentReading, nullptr));
     QCOMPARE(readBytes(path), bytes);
 }
 
@@ -267,7 +268,7 @@ void VedicFileTest::charactersTheFileCannotHoldAreDropped() {
     ReadingRecord reading = sampleReading();
     reading.Name = name.toStdString();
     const QString path = pathFor("name.ved");
-    QVERIFY(WriteReadingFile(path, reading, nullptr));
+    QVERIFY(ReadingFileIO::WriteReadingFile(path, reading, nullptr));
     open(path);
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(input->txtName->text(), comesBack);
@@ -441,18 +442,18 @@ void VedicFileTest::storedNonDigitsStayEditable() {
 void VedicFileTest::writeFailuresLeaveExistingFiles() {
     const ReadingRecord reading = sampleReading();
     QString error;
-    QVERIFY(!WriteReadingFile(pathFor("no/such/folder/r.ved"), reading, &error));
+    QVERIFY(!ReadingFileIO::WriteReadingFile(pathFor("no/such/folder/r.ved"), reading, &error));
     QVERIFY(!error.isEmpty());
 
     const QString folder = pathFor("taken.ved");
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(!WriteReadingFile(folder, reading, nullptr));
+    QVERIFY(!ReadingFileIO::WriteReadingFile(folder, reading, nullptr));
     QVERIFY(QFileInfo(folder).isDir());
 
     // Replacing a longer file leaves nothing of the old one behind.
     const QString path = pathFor("replace.ved");
     writeBytes(path, QByteArray(5000, 'z'));
-    QVERIFY(WriteReadingFile(path, reading, &error));
+    QVERIFY(ReadingFileIO::WriteReadingFile(path, reading, &error));
     QCOMPARE(readBytes(path), bytesOf(reading));
     QVERIFY(ReadingFileIO::ReadReadingFile(path) == reading);
 }

@@ -219,7 +219,7 @@ void frmVedicAscendantSave::SaveReadingFile() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteReadingFile(path, zenthari::CurrentReading, &error)) {
+    if (!ReadingFileIO::WriteReadingFile(path, zenthari::CurrentReading, &error)) {
         MessageBox::show(this,
                          QStringLiteral("The reading could not be saved to %1: %2")
                              .arg(QDir::toNativeSeparators(path), error),
