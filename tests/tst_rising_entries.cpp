@@ -74,29 +74,22 @@ void RisingEntriesTest::checksComeInOrder_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
-    QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::addColumn<bool>("focusName");
-    QTest::newRow("empty name before a bad date")
-        << "" << 2 << 30 << "Please Enter Your Name !" << true;
+    QTest::addColumn<int>("problem"); // -1: accepted
+    QTest::newRow("empty name before a bad date") << "" << 2 << 30 << int(EntryProblem::NoName);
     QTest::newRow("blank name, bad February day")
-        << " " << 2 << 30 << "Please Enter Correct Date Or Month!" << false;
+        << " " << 2 << 30 << int(EntryProblem::ImpossibleFebruaryDay);
     QTest::newRow("blank name, 31 November")
-        << " " << 11 << 31 << "Please Enter Correct Date Or Month !" << false;
-    QTest::newRow("all good") << "ANN" << 12 << 31 << "" << false;
+        << " " << 11 << 31 << int(EntryProblem::ThirtyFirstOfShortMonth);
+    QTest::newRow("all good") << "ANN" << 12 << 31 << -1;
 }
 
 void RisingEntriesTest::checksComeInOrder() {
     QFETCH(QString, name);
     QFETCH(int, month);
     QFETCH(int, day);
-    QFETCH(QString, message);
-    QFETCH(bool, focusName);
-    const std::optional<EntryProblem> problem = CheckEntries(name, month, day, 1999);
-    QCOMPARE(problem ? problem->text : QString(), message);
-    if (problem) {
-        QCOMPARE(problem->focusName, focusName);
-        QCOMPARE(problem->icon, focusName ? MessageBox::Icon::None : MessageBox::Icon::Information);
-    }
+    QFETCH(int, problem);
+    const std::optional<EntryProblem> found = CheckEntries(name, month, day, 1999);
+    QCOMPARE(found ? int(*found) : -1, problem);
 }
 
 QTEST_MAIN(RisingEntriesTest)

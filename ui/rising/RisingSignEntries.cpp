@@ -41,12 +41,12 @@ std::optional<QString> NameFromPastedText(const QString& text) {
 
 std::optional<EntryProblem> CheckEntries(const QString& name, int month, int day, int year) {
     if (name.isEmpty())
-        return EntryProblem{EnterNameMessage, MessageBox::Icon::None, true};
+        return EntryProblem::NoName;
     switch (zenthari::CheckBirthDate(month, day, year)) {
     case zenthari::BirthDateCheck::ImpossibleFebruaryDay:
-        return EntryProblem{FebruaryDayMessage, MessageBox::Icon::Information, false};
+        return EntryProblem::ImpossibleFebruaryDay;
     case zenthari::BirthDateCheck::ThirtyFirstOfShortMonth:
-        return EntryProblem{ShortMonthDayMessage, MessageBox::Icon::Information, false};
+        return EntryProblem::ThirtyFirstOfShortMonth;
     case zenthari::BirthDateCheck::Accepted:
         break;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shared/MessageBox.h"
-
 #include <QChar>
 #include <QString>
 
@@ -10,12 +8,6 @@
 // The rules of the rising sign input screen as plain functions, so they can be checked without
 // a window. The screen only shows what these decide.
 namespace RisingSignEntries {
-
-inline const QString OnlyAlphabetMessage = QStringLiteral("Please Enter Only Alphabet !");
-inline const QString EnterNameMessage = QStringLiteral("Please Enter Your Name !");
-// The two date messages really differ by the blank before the exclamation mark.
-inline const QString FebruaryDayMessage = QStringLiteral("Please Enter Correct Date Or Month!");
-inline const QString ShortMonthDayMessage = QStringLiteral("Please Enter Correct Date Or Month !");
 
 // What becomes of one character typed into the name: it is inserted as the returned character
 // (letters in capitals; backspace, Enter and space unchanged), or refused when nothing is
@@ -26,10 +18,10 @@ std::optional<QChar> NameKeyPress(QChar typed);
 // nothing when it holds anything else.
 std::optional<QString> NameFromPastedText(const QString& text);
 
-struct EntryProblem {
-    QString text;
-    MessageBox::Icon icon;
-    bool focusName; // the keyboard focus goes back to the name
+enum class EntryProblem {
+    NoName,
+    ImpossibleFebruaryDay,   // 30 or 31 February, or 29 February outside a leap year
+    ThirtyFirstOfShortMonth, // 31 April, June, September or November
 };
 
 // The checks of a run in their order; the first one that fails is returned. month 1..12,

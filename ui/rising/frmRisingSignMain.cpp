@@ -24,7 +24,9 @@
 
 namespace {
 ScreenSlot<frmRisingSignMain> theScreen;
-}
+
+const QString OnlyAlphabetMessage = QStringLiteral("Please Enter Only Alphabet !");
+} // namespace
 
 frmRisingSignMain* frmRisingSignMain::instance(ScreenHost& host) {
     return theScreen.instance([&host] {
@@ -223,16 +225,14 @@ void frmRisingSignMain::showEvent(QShowEvent* event) {
 std::optional<QChar> frmRisingSignMain::txtName_KeyPress(QChar typed) {
     const std::optional<QChar> accepted = RisingSignEntries::NameKeyPress(typed);
     if (!accepted)
-        MessageBox::show(this, RisingSignEntries::OnlyAlphabetMessage,
-                         MessageBox::Icon::Information);
+        MessageBox::show(this, OnlyAlphabetMessage, MessageBox::Icon::Information);
     return accepted;
 }
 
 std::optional<QString> frmRisingSignMain::txtName_Paste(const QString& text) {
     const std::optional<QString> accepted = RisingSignEntries::NameFromPastedText(text);
     if (!accepted)
-        MessageBox::show(this, RisingSignEntries::OnlyAlphabetMessage,
-                         MessageBox::Icon::Information);
+        MessageBox::show(this, OnlyAlphabetMessage, MessageBox::Icon::Information);
     return accepted;
 }
 
@@ -242,9 +242,22 @@ bool frmRisingSignMain::ValidateInput() {
         cmbYear->currentText().toInt());
     if (!problem)
         return true;
-    MessageBox::show(this, problem->text, problem->icon);
-    if (problem->focusName)
+    using RisingSignEntries::EntryProblem;
+    switch (*problem) {
+    case EntryProblem::NoName:
+        MessageBox::show(this, QStringLiteral("Please Enter Your Name !"), MessageBox::Icon::None);
         txtName->setFocus();
+        break;
+    // The two date messages really differ by the blank before the exclamation mark.
+    case EntryProblem::ImpossibleFebruaryDay:
+        MessageBox::show(this, QStringLiteral("Please Enter Correct Date Or Month!"),
+                         MessageBox::Icon::Information);
+        break;
+    case EntryProblem::ThirtyFirstOfShortMonth:
+        MessageBox::show(this, QStringLiteral("Please Enter Correct Date Or Month !"),
+                         MessageBox::Icon::Information);
+        break;
+    }
     return false;
 }
 

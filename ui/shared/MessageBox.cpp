@@ -28,8 +28,8 @@ QMessageBox::Icon qtIcon(Icon icon) {
 
 Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
             const QString& title) {
-    shown.append({text, icon, buttons, title});
     if (automatic) {
+        shown.append({text, icon, buttons, title});
         if (!queuedAnswers.isEmpty())
             return queuedAnswers.takeFirst();
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;

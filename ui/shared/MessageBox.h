@@ -29,7 +29,8 @@ struct Shown {
 };
 
 // Test hooks. Once answering is automatic, no box appears: show() records the message and
-// returns the next queued answer, or Ok (Yes/No boxes: No) when none is queued.
+// returns the next queued answer, or Ok (Yes/No boxes: No) when none is queued. Messages shown
+// to a person are not recorded.
 void setAutomaticAnswers(bool automatic);
 void setNextAnswer(Answer answer);
 const QList<Shown>& shownMessages();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace AscendantInput {
 
@@ -34,26 +35,18 @@ std::string trimmed(const QString& text) {
 } // namespace
 
 std::optional<Problem> ValidateAscendantInput(const Entries& e) {
-    using MessageBox::Icon;
-    struct Required {
-        const QString& text;
-        const char* message;
-        Field field;
+    const std::pair<const QString&, Problem> required[] = {
+        {e.name, Problem::NoName},
+        {e.lonDegrees, Problem::NoLongitudeDegrees},
+        {e.lonMinutes, Problem::NoLongitudeMinutes},
+        {e.lonSeconds, Problem::NoLongitudeSeconds},
+        {e.latDegrees, Problem::NoLatitudeDegrees},
+        {e.latMinutes, Problem::NoLatitudeMinutes},
+        {e.latSeconds, Problem::NoLatitudeSeconds},
     };
-    const Required required[] = {
-        {e.name, "Please Enter Name", Field::Name},
-        {e.lonDegrees, "Please Enter Degree of Longitude", Field::LonDegrees},
-        {e.lonMinutes, "Please Enter Minute of Longitude", Field::LonMinutes},
-        {e.lonSeconds, "Please Enter Second of Longitude", Field::LonSeconds},
-        {e.latDegrees, "Please Enter Degree of Latitude", Field::LatDegrees},
-        {e.latMinutes, "Please Enter Minute of Latitude", Field::LatMinutes},
-        {e.latSeconds, "Please Enter Second of Latitude", Field::LatSeconds},
-    };
-    int check = 0;
-    for (const Required& r : required) {
-        ++check;
-        if (isBlank(r.text))
-            return Problem{check, QString::fromLatin1(r.message), Icon::Critical, r.field};
+    for (const auto& [text, problem] : required) {
+        if (isBlank(text))
+            return problem;
     }
 
     const int month = e.monthPosition + 1;
@@ -63,12 +56,9 @@ std::optional<Problem> ValidateAscendantInput(const Entries& e) {
     case zenthari::BirthDateCheck::Accepted:
         return std::nullopt;
     case zenthari::BirthDateCheck::ImpossibleFebruaryDay:
-        return Problem{zenthari::IsLeapYearByFours(year) ? 8 : 9,
-                       QStringLiteral("Please Enter Correct Date Or Month!"), Icon::Information,
-                       Field::None};
+        return Problem::ImpossibleFebruaryDay;
     case zenthari::BirthDateCheck::ThirtyFirstOfShortMonth:
-        return Problem{10, QStringLiteral("Please Enter Correct Date Or Month !"),
-                       Icon::Information, Field::None};
+        return Problem::ThirtyFirstOfShortMonth;
     }
     return std::nullopt;
 }
@@ -113,11 +103,11 @@ QString PlaceSearchText(const QString& city, const QString& state, const QString
 std::optional<PlaceProblem> CheckPlace(const QString& city, const QString& state,
                                        const QString& country) {
     if (city.isEmpty())
-        return PlaceProblem{QStringLiteral("Please Enter City"), 0};
+        return PlaceProblem::NoCity;
     if (state.isEmpty())
-        return PlaceProblem{QStringLiteral("Please Enter State"), 1};
+        return PlaceProblem::NoState;
     if (country.isEmpty())
-        return PlaceProblem{QStringLiteral("Please Enter Country"), 2};
+        return PlaceProblem::NoCountry;
     return std::nullopt;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shared/MessageBox.h"
-
 #include "common/Records.h"
 #include "core/SignCatalogue.h"
 
@@ -40,23 +38,19 @@ struct Entries {
     int dayPosition = 0;   // position in the day list, 0 for day 1
 };
 
-// The box a failed check sends the keyboard focus to.
-enum class Field {
-    None,
-    Name,
-    LonDegrees,
-    LonMinutes,
-    LonSeconds,
-    LatDegrees,
-    LatMinutes,
-    LatSeconds
-};
-
-struct Problem {
-    int check; // 1..10, the order in which the checks run
-    QString message;
-    MessageBox::Icon icon;
-    Field focus;
+// What a check found wrong, in the order the checks run: a box left blank (the name, then
+// longitude before latitude, degrees before minutes before seconds), then a day the month does
+// not have.
+enum class Problem {
+    NoName,
+    NoLongitudeDegrees,
+    NoLongitudeMinutes,
+    NoLongitudeSeconds,
+    NoLatitudeDegrees,
+    NoLatitudeMinutes,
+    NoLatitudeSeconds,
+    ImpossibleFebruaryDay,   // 30 or 31 February, or 29 February outside a leap year
+    ThirtyFirstOfShortMonth, // 31 April, June, September or November
 };
 
 // The first check the entries fail, or nothing when they may be calculated.
@@ -71,11 +65,8 @@ zenthari::SignIndex ComputeReadingSign(const zenthari::ReadingRecord& reading);
 // The words a place lookup searches for.
 QString PlaceSearchText(const QString& city, const QString& state, const QString& country);
 
-// The message for a place box left empty (checked untrimmed, so blanks pass), or nothing.
-struct PlaceProblem {
-    QString message;
-    int box; // 0 city, 1 state, 2 country
-};
+// The first place box left empty (checked untrimmed, so blanks pass), or nothing.
+enum class PlaceProblem { NoCity, NoState, NoCountry };
 std::optional<PlaceProblem> CheckPlace(const QString& city, const QString& state,
                                        const QString& country);
 

@@ -381,35 +381,46 @@ AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {
     return e;
 }
 
-QLineEdit* frmVedicAscendantMain::boxOf(AscendantInput::Field field) const {
-    using AscendantInput::Field;
-    switch (field) {
-    case Field::Name:
-        return txtName;
-    case Field::LonDegrees:
-        return txtLonD;
-    case Field::LonMinutes:
-        return txtLonM;
-    case Field::LonSeconds:
-        return txtLonS;
-    case Field::LatDegrees:
-        return txtLatD;
-    case Field::LatMinutes:
-        return txtLatM;
-    case Field::LatSeconds:
-        return txtLatS;
-    case Field::None:
-        break;
-    }
-    return nullptr;
+void frmVedicAscendantMain::ShowProblem(AscendantInput::Problem problem) {
+    using AscendantInput::Problem;
+    struct Shown {
+        const char* text;
+        MessageBox::Icon icon;
+        QLineEdit* focus; // null: the focus stays where it is
+    };
+    // The two date messages really differ by the blank before the exclamation mark.
+    const auto shown = [this](Problem p) -> Shown {
+        switch (p) {
+        case Problem::NoName:
+            return {"Please Enter Name", MessageBox::Icon::Critical, txtName};
+        case Problem::NoLongitudeDegrees:
+            return {"Please Enter Degree of Longitude", MessageBox::Icon::Critical, txtLonD};
+        case Problem::NoLongitudeMinutes:
+            return {"Please Enter Minute of Longitude", MessageBox::Icon::Critical, txtLonM};
+        case Problem::NoLongitudeSeconds:
+            return {"Please Enter Second of Longitude", MessageBox::Icon::Critical, txtLonS};
+        case Problem::NoLatitudeDegrees:
+            return {"Please Enter Degree of Latitude", MessageBox::Icon::Critical, txtLatD};
+        case Problem::NoLatitudeMinutes:
+            return {"Please Enter Minute of Latitude", MessageBox::Icon::Critical, txtLatM};
+        case Problem::NoLatitudeSeconds:
+            return {"Please Enter Second of Latitude", MessageBox::Icon::Critical, txtLatS};
+        case Problem::ImpossibleFebruaryDay:
+            return {"Please Enter Correct Date Or Month!", MessageBox::Icon::Information, nullptr};
+        case Problem::ThirtyFirstOfShortMonth:
+            return {"Please Enter Correct Date Or Month !", MessageBox::Icon::Information, nullptr};
+        }
+        return {"", MessageBox::Icon::None, nullptr};
+    }(problem);
+    MessageBox::show(this, QString::fromLatin1(shown.text), shown.icon);
+    if (shown.focus)
+        shown.focus->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVedicAscendantMain::cmdCalculate_Click() {
     const AscendantInput::Entries entries = CurrentEntries();
     if (const auto problem = AscendantInput::ValidateAscendantInput(entries)) {
-        MessageBox::show(this, problem->message, problem->icon);
-        if (QLineEdit* box = boxOf(problem->focus))
-            box->setFocus(Qt::OtherFocusReason);
+        ShowProblem(*problem);
         return;
     }
 
@@ -433,9 +444,15 @@ void frmVedicAscendantMain::cmdBrowser_Click() {
     const QString state = txtMState->text();
     const QString country = txtMCountry->text();
     if (const auto problem = AscendantInput::CheckPlace(city, state, country)) {
-        MessageBox::show(this, problem->message, MessageBox::Icon::Information);
-        QLineEdit* boxes[] = {txtMCity, txtMState, txtMCountry};
-        boxes[problem->box]->setFocus(Qt::OtherFocusReason);
+        using AscendantInput::PlaceProblem;
+        const bool noCity = *problem == PlaceProblem::NoCity;
+        const bool noState = *problem == PlaceProblem::NoState;
+        MessageBox::show(this,
+                         noCity    ? QStringLiteral("Please Enter City")
+                         : noState ? QStringLiteral("Please Enter State")
+                                   : QStringLiteral("Please Enter Country"),
+                         MessageBox::Icon::Information);
+        (noCity ? txtMCity : noState ? txtMState : txtMCountry)->setFocus(Qt::OtherFocusReason);
         return;
     }
     PlaceLookupComponent lookup;

@@ -96,5 +96,6 @@ private:
     // The six coordinate boxes share one filter: digits and Backspace only.
     bool CoordinateBox_KeyPress(QKeyEvent* event);
     void RefuseNonDigit();
-    QLineEdit* boxOf(AscendantInput::Field field) const;
+    // Says what is wrong and sends the focus where the user mends it.
+    void ShowProblem(AscendantInput::Problem problem);
 };
