@@ -47,6 +47,15 @@ at_scale() {
     if [ "$s" = 1 ]; then echo "$file"; else echo "${file%.*}@${s}x.${file##*.}"; fi
 }
 
+# Prints where to write FILE, a PNG picture with transparent parts, at scale S. Above 1 it is
+# always written in true colour with alpha: ImageMagick would keep a picture of few colours as a
+# palette, which Qt decodes to an indexed QImage, and Qt 6.4 crashes scaling one of those smoothly.
+# At 1 the files are written as they always have been.
+with_alpha() {
+    local s=$1 file=$2
+    if [ "$s" = 1 ]; then echo "$file"; else echo "PNG32:$(at_scale "$s" "$file")"; fi
+}
+
 # Prints the product of A and B as short as it can be written (1.5 times 2 is 3).
 times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%g", a * b }'; }
 
@@ -342,7 +351,8 @@ product_picture() {
         -gravity north -geometry +0+$((18 * s)) -composite \
         -font "$SERIF_BOLD" -pointsize $((46 * s)) -stroke none -fill "#2b1f6e" \
         -annotate +0+$((236 * s)) "Zenthari" \
-        -filter Lanczos -resize $((160 * s))x$((160 * s)) "${PNG[@]}" "$(at_scale "$s" product.png)"
+        -filter Lanczos -resize $((160 * s))x$((160 * s)) "${PNG[@]}" \
+        "$(with_alpha "$s" product.png)"
 }
 for s in "${scales[@]}"; do product_picture "$s"; done
 
@@ -396,13 +406,14 @@ lagna_initial() {
         -stroke "#c9d2ff26" -strokewidth 1.5 -draw "${z}circle 200,200 200,110" \
         -gravity center -font "$SANS" -pointsize $((24 * s)) -fill "#d5dcff70" -stroke none \
         "${lagna_glyphs[@]}" \
-        -font "$SERIF_BOLD" -pointsize $((120 * s)) -fill "#0009" -annotate +$((3 * s))+$((5 * s)) "?" \
+        -font "$SERIF_BOLD" -pointsize $((120 * s)) \
+        -fill "#0009" -annotate +$((3 * s))+$((5 * s)) "?" \
         -fill "#e6eaffb0" -annotate +0+0 "?" \
         \( -size "$size" xc:black -fill white -draw "${z}circle 200,200 200,6" \) \
         -alpha off -compose CopyOpacity -composite \
         -compose over -fill none -stroke "#8d98d8" -strokewidth 3 -draw "${z}circle 200,200 200,7" \
         -filter Lanczos -resize $((200 * s))x$((200 * s)) "${PNG[@]}" \
-        "$(at_scale "$s" lagna-initial.png)"
+        "$(with_alpha "$s" lagna-initial.png)"
 }
 for s in "${scales[@]}"; do lagna_initial "$s"; done
 
@@ -424,7 +435,7 @@ choice_rising() {
         -fill "#2d2272" -draw "${z}roundrectangle 16,244 368,272 14,14" \
         -draw "${z}roundrectangle 96,300 288,322 11,11 roundrectangle 144,348 240,368 10,10" \
         -filter Lanczos -resize $((48 * s))x$((48 * s)) "${PNG[@]}" \
-        "$(at_scale "$s" choice-rising.png)"
+        "$(with_alpha "$s" choice-rising.png)"
 }
 
 # Vedic chart: the North Indian square of twelve houses, the first house (top diamond) shaded.
@@ -438,7 +449,7 @@ choice_vedic() {
         -strokewidth 14 -draw "${z}line 24,24 360,360 line 360,24 24,360" \
         -draw "${z}polygon 192,24 360,192 192,360 24,192" \
         -filter Lanczos -resize $((48 * s))x$((48 * s)) "${PNG[@]}" \
-        "$(at_scale "$s" choice-vedic.png)"
+        "$(with_alpha "$s" choice-vedic.png)"
 }
 for s in "${scales[@]}"; do
     choice_rising "$s"
@@ -486,7 +497,7 @@ pointer() {
         -fill white -stroke none -draw "$place $hand" \
         -fill none -stroke black -strokewidth 0.9 \
         -draw "$place line 2.3,8.6 2.3,12 line 5.5,9.8 5.5,12.4 line 8.9,11.2 8.9,13.6 line -0.8,20 10.6,20" \
-        -filter Lanczos -resize $((32 * s))x$((32 * s)) "${PNG[@]}" "$(at_scale "$s" pointer.png)"
+        -filter Lanczos -resize $((32 * s))x$((32 * s)) "${PNG[@]}" "$(with_alpha "$s" pointer.png)"
     echo "$((hot_x * s)) $((hot_y * s))" >"$(at_scale "$s" pointer-hotspot.txt)"
 }
 for s in "${scales[@]}"; do pointer "$s"; done
