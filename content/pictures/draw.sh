@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Draws every picture of the program from shapes, gradients and DejaVu glyphs.
+# Draws every picture of the program from shapes, gradients and DejaVu glyphs, each at its own size
+# and again at twice the pixels (NAME@2x.EXT beside NAME.EXT) for screens scaled to 150 or 200 %.
 # Run from any folder: ./content/pictures/draw.sh. It writes into its own folder
 # and gives byte-identical files on every run.
 set -euo pipefail
@@ -34,6 +35,36 @@ JPEG=(-strip -sampling-factor 1x1 -quality 92)
 
 im() { "$CONVERT" "$@"; }
 
+# Each picture is drawn by a function whose first argument S is the scale: 1 for the picture at its
+# own size, 2 for the same shapes and glyphs drawn afresh at twice the pixels (never an enlargement
+# of the small one). The sizes at 1 are the ones the screens lay out for.
+scales=(1 2)
+
+# Prints FILE as named at scale S: unchanged at 1, else with @Sx before the extension, the name
+# under which Qt looks for a picture drawn for a screen with S device pixels to the point.
+at_scale() {
+    local s=$1 file=$2
+    if [ "$s" = 1 ]; then echo "$file"; else echo "${file%.*}@${s}x.${file##*.}"; fi
+}
+
+# Prints where to write FILE, a PNG picture with transparent parts, at scale S. Above 1 it is
+# always written in true colour with alpha: ImageMagick would keep a picture of few colours as a
+# palette, which Qt decodes to an indexed QImage, and Qt 6.4 crashes scaling one of those smoothly.
+# At 1 the files are written as they always have been.
+with_alpha() {
+    local s=$1 file=$2
+    if [ "$s" = 1 ]; then echo "$file"; else echo "PNG32:$(at_scale "$s" "$file")"; fi
+}
+
+# Prints the product of A and B as short as it can be written (1.5 times 2 is 3).
+times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%g", a * b }'; }
+
+# Prints what goes before a -draw string to draw it S times larger: its points, radii and the
+# stroke width all grow. Nothing at scale 1.
+zoom() {
+    if [ "$1" != 1 ]; then printf 'scale %s,%s ' "$1" "$1"; fi
+}
+
 # Advance width in pixels of TEXT in FONT at SIZE points (with KERNING extra per letter).
 advance() {
     local font=$1 size=$2 kerning=$3 text=$4
@@ -44,31 +75,32 @@ advance() {
 
 # Writes OUT: TEXT in small capitals (first letter tall, the rest short capitals) on a transparent
 # background as wide as the text, with the baseline BIG + 2 pixels from the top, so that names with
-# and without a descender (the Q of Aquarius) sit on the same line.
+# and without a descender (the Q of Aquarius) sit on the same line. At scale S the sizes given are
+# already S times larger, and so are the margins.
 small_caps() {
-    local out=$1 text=$2 colour=$3 font=$4 big=$5 small=$6 kerning=$7
+    local out=$1 text=$2 colour=$3 font=$4 big=$5 small=$6 kerning=$7 s=$8
     local first=${text:0:1} rest=${text:1}
     first=${first^^}
     rest=${rest^^}
     local w_first w_rest
     w_first=$(advance "$font" "$big" "$kerning" "$first")
     w_rest=$(advance "$font" "$small" "$kerning" "$rest")
-    im -size $((w_first + w_rest + 6))x$((big + 8)) xc:none -font "$font" -fill "$colour" \
-        -kerning "$kerning" -pointsize "$big" -annotate +2+$((big + 2)) "$first" \
-        -pointsize "$small" -annotate +$((3 + w_first))+$((big + 2)) "$rest" "$out"
+    im -size $((w_first + w_rest + 6 * s))x$((big + 8 * s)) xc:none -font "$font" -fill "$colour" \
+        -kerning "$kerning" -pointsize "$big" -annotate +$((2 * s))+$((big + 2 * s)) "$first" \
+        -pointsize "$small" -annotate +$((3 * s + w_first))+$((big + 2 * s)) "$rest" "$out"
 }
 
 # Writes OUT: GLYPH in COLOUR, drawn large and thickened, then scaled down to fit in BOX x BOX
 # pixels (so every glyph is sharp and about the same size), centred on a transparent square with
-# a soft SHADOW colour below and to the right.
+# a soft SHADOW colour below and to the right. At scale S, BOX is already S times larger.
 glyph_with_shadow() {
-    local out=$1 glyph=$2 colour=$3 box=$4 shadow=$5
-    im -size 600x600 xc:none -font "$SANS" -pointsize 360 \
-        -fill "$colour" -stroke "$colour" -strokewidth 9 -gravity center \
+    local out=$1 glyph=$2 colour=$3 box=$4 shadow=$5 s=$6
+    im -size $((600 * s))x$((600 * s)) xc:none -font "$SANS" -pointsize $((360 * s)) \
+        -fill "$colour" -stroke "$colour" -strokewidth $((9 * s)) -gravity center \
         -annotate +0+0 "$glyph" -trim +repage -filter Lanczos -resize "${box}x${box}" \
-        -background none -gravity center -extent $((box + 24))x$((box + 24)) \
-        \( +clone -fill "$shadow" -colorize 100 -channel RGBA -blur 0x3 \
-            -channel A -evaluate multiply 0.6 +channel -roll +2+3 \) \
+        -background none -gravity center -extent $((box + 24 * s))x$((box + 24 * s)) \
+        \( +clone -fill "$shadow" -colorize 100 -channel RGBA -blur 0x$((3 * s)) \
+            -channel A -evaluate multiply 0.6 +channel -roll +$((2 * s))+$((3 * s)) \) \
         +swap -compose over -composite "$out"
 }
 
@@ -90,19 +122,31 @@ signs=(
     "pisces|♓|#0b3562|#25a095|190|#e2fffa"
 )
 
+# sign_picture S NAME GLYPH DARK LIGHT ANGLE INK writes signs/NAME.jpg at scale S (200 x 200 at 1).
+sign_picture() {
+    local s=$1 name=$2 glyph=$3 dark=$4 light=$5 angle=$6 ink=$7
+    local z size=$((200 * s))x$((200 * s))
+    z=$(zoom "$s")
+    glyph_with_shadow "$tmp/glyph.png" "$glyph" "$ink" $((94 * s)) black "$s"
+    small_caps "$tmp/name.png" "$name" "$ink" "$SERIF_BOLD" $((17 * s)) $((13 * s)) \
+        "$(times 1.5 "$s")" "$s"
+    im -size "$size" -define gradient:angle="$angle" gradient:"$dark-$light" \
+        \( -size "$size" radial-gradient:"#ffffff50-#ffffff00" \) -geometry +0-$((16 * s)) \
+        -compose over -composite \
+        -fill none -stroke "${ink}40" -strokewidth 1.5 -draw "${z}circle 100,84 100,14" \
+        -fill "#00000040" -stroke none -draw "${z}rectangle 0,166 200,200" \
+        -fill none -stroke "${ink}70" -strokewidth 1 -draw "${z}line 24,166.5 176,166.5" \
+        -stroke "${ink}60" -strokewidth 1.5 -draw "${z}roundrectangle 5,5 194,194 10,10" \
+        "$tmp/glyph.png" -gravity center -geometry +0-$((16 * s)) -compose over -composite \
+        "$tmp/name.png" -gravity south -geometry +0+$((6 * s)) -compose over -composite \
+        "${JPEG[@]}" "$(at_scale "$s" "signs/$name.jpg")"
+}
+
 for row in "${signs[@]}"; do
     IFS='|' read -r name glyph dark light angle ink <<<"$row"
-    glyph_with_shadow "$tmp/glyph.png" "$glyph" "$ink" 94 black
-    small_caps "$tmp/name.png" "$name" "$ink" "$SERIF_BOLD" 17 13 1.5
-    im -size 200x200 -define gradient:angle="$angle" gradient:"$dark-$light" \
-        \( -size 200x200 radial-gradient:"#ffffff50-#ffffff00" \) -geometry +0-16 -compose over -composite \
-        -fill none -stroke "${ink}40" -strokewidth 1.5 -draw "circle 100,84 100,14" \
-        -fill "#00000040" -stroke none -draw "rectangle 0,166 200,200" \
-        -fill none -stroke "${ink}70" -strokewidth 1 -draw "line 24,166.5 176,166.5" \
-        -stroke "${ink}60" -strokewidth 1.5 -draw "roundrectangle 5,5 194,194 10,10" \
-        "$tmp/glyph.png" -gravity center -geometry +0-16 -compose over -composite \
-        "$tmp/name.png" -gravity south -geometry +0+6 -compose over -composite \
-        "${JPEG[@]}" "signs/$name.jpg"
+    for s in "${scales[@]}"; do
+        sign_picture "$s" "$name" "$glyph" "$dark" "$light" "$angle" "$ink"
+    done
 done
 
 # ---------------------------------------------------------------------------------------------
@@ -254,46 +298,63 @@ ring_of_glyphs() {
 
 # ---------------------------------------------------------------------------------------------
 # The heading of the Vedic Ascendant screen: the title over a twelve-sector mandala, in saffron
-# and maroon. Drawn at twice the size and scaled down.
+# and maroon. Drawn at twice the size and scaled down; 360 x 200 at scale 1.
 
-mapfile -t vedic_glyphs < <(ring_of_glyphs 360 244 106 720 400)
-petals=""
-for i in $(seq 0 11); do
-    petals+="push graphic-context translate 360,244 rotate $((i * 30 + 15)) "
-    petals+="ellipse 0,-48 14,35 0,360 pop graphic-context "
-done
-im -size 720x400 gradient:"#7d1b22-#3f0910" \
-    \( -size 520x520 radial-gradient:"#f29d2b66-#f29d2b00" \) -gravity center -geometry +0+44 \
-    -compose over -composite -gravity northwest \
-    -fill "#f5b445" -stroke none -draw "$(rays 360 244 124 141 24 7.5 352.5 5.5)" \
-    -fill "#f6a623" -stroke "#ffd98a" -strokewidth 2 -draw "circle 360,244 360,118" \
-    -fill "#5a0e18" -stroke "#ffd98a" -strokewidth 2 -draw "circle 360,244 360,156" \
-    -fill none -stroke "#6a1019" -strokewidth 3 -draw "$(spokes 360 244 88 126 12 90)" \
-    -fill "#7a1721" -stroke "#f4b548" -strokewidth 2.5 -draw "$petals" \
-    -fill "#f6a623" -stroke "#ffd98a" -strokewidth 2 -draw "circle 360,244 360,227" \
-    -fill "#5a0e18" -stroke none -draw "circle 360,244 360,237" \
-    -gravity center -font "$SANS" -pointsize 24 -fill "#5a0e18" -stroke "#5a0e18" -strokewidth 0.8 \
-    "${vedic_glyphs[@]}" \
-    -gravity north -font "$SERIF_BOLD" -pointsize 50 -stroke none \
-    -fill "#2a0508" -annotate +2+16 "Vedic Ascendant" \
-    -fill "#ffc95e" -annotate +0+13 "Vedic Ascendant" \
-    -gravity northwest -stroke "#f5b445" -strokewidth 2 -draw "line 150,86 330,86 line 390,86 570,86" \
-    -fill "#f5b445" -stroke none \
-    -draw "polygon 360,78 370,86 360,94 350,86 circle 340,86 343,86 circle 380,86 383,86" \
-    -filter Lanczos -resize 360x200 -alpha off "${PNG[@]}" vedic-heading.png
+vedic_heading() {
+    local s=$1 z
+    z=$(zoom "$s")
+    local vedic_glyphs petals="" i
+    mapfile -t vedic_glyphs < <(ring_of_glyphs $((360 * s)) $((244 * s)) $((106 * s)) \
+        $((720 * s)) $((400 * s)))
+    for i in $(seq 0 11); do
+        petals+="push graphic-context translate 360,244 rotate $((i * 30 + 15)) "
+        petals+="ellipse 0,-48 14,35 0,360 pop graphic-context "
+    done
+    im -size $((720 * s))x$((400 * s)) gradient:"#7d1b22-#3f0910" \
+        \( -size $((520 * s))x$((520 * s)) radial-gradient:"#f29d2b66-#f29d2b00" \) \
+        -gravity center -geometry +0+$((44 * s)) -compose over -composite -gravity northwest \
+        -fill "#f5b445" -stroke none -draw "${z}$(rays 360 244 124 141 24 7.5 352.5 5.5)" \
+        -fill "#f6a623" -stroke "#ffd98a" -strokewidth 2 -draw "${z}circle 360,244 360,118" \
+        -fill "#5a0e18" -stroke "#ffd98a" -strokewidth 2 -draw "${z}circle 360,244 360,156" \
+        -fill none -stroke "#6a1019" -strokewidth 3 -draw "${z}$(spokes 360 244 88 126 12 90)" \
+        -fill "#7a1721" -stroke "#f4b548" -strokewidth 2.5 -draw "${z}$petals" \
+        -fill "#f6a623" -stroke "#ffd98a" -strokewidth 2 -draw "${z}circle 360,244 360,227" \
+        -fill "#5a0e18" -stroke none -draw "${z}circle 360,244 360,237" \
+        -gravity center -font "$SANS" -pointsize $((24 * s)) -fill "#5a0e18" -stroke "#5a0e18" \
+        -strokewidth "$(times 0.8 "$s")" "${vedic_glyphs[@]}" \
+        -gravity north -font "$SERIF_BOLD" -pointsize $((50 * s)) -stroke none \
+        -fill "#2a0508" -annotate +$((2 * s))+$((16 * s)) "Vedic Ascendant" \
+        -fill "#ffc95e" -annotate +0+$((13 * s)) "Vedic Ascendant" \
+        -gravity northwest -stroke "#f5b445" -strokewidth 2 \
+        -draw "${z}line 150,86 330,86 line 390,86 570,86" \
+        -fill "#f5b445" -stroke none \
+        -draw "${z}polygon 360,78 370,86 360,94 350,86 circle 340,86 343,86 circle 380,86 383,86" \
+        -filter Lanczos -resize $((360 * s))x$((200 * s)) -alpha off "${PNG[@]}" \
+        "$(at_scale "$s" vedic-heading.png)"
+}
+for s in "${scales[@]}"; do vedic_heading "$s"; done
 
 # ---------------------------------------------------------------------------------------------
 # The product picture of the About tab: the emblem with the program's name under it on a light
-# card with rounded corners. Drawn at twice the size.
+# card with rounded corners. Drawn at twice the size; 160 x 160 at scale 1.
 
-im -size 320x320 xc:none \
-    \( -size 320x320 gradient:"#f7f4ff-#dcd3f5" \
-        \( -size 320x320 xc:black -fill white -draw "roundrectangle 2,2 317,317 36,36" \) \
-        -alpha off -compose CopyOpacity -composite \) -compose over -composite \
-    -fill none -stroke "#b8a9e6" -strokewidth 3 -draw "roundrectangle 3,3 316,316 35,35" \
-    \( "$emblem" -filter Lanczos -resize 212x212 \) -gravity north -geometry +0+18 -composite \
-    -font "$SERIF_BOLD" -pointsize 46 -stroke none -fill "#2b1f6e" -annotate +0+236 "Zenthari" \
-    -filter Lanczos -resize 160x160 "${PNG[@]}" product.png
+product_picture() {
+    local s=$1 z
+    local size=$((320 * s))x$((320 * s))
+    z=$(zoom "$s")
+    im -size "$size" xc:none \
+        \( -size "$size" gradient:"#f7f4ff-#dcd3f5" \
+            \( -size "$size" xc:black -fill white -draw "${z}roundrectangle 2,2 317,317 36,36" \) \
+            -alpha off -compose CopyOpacity -composite \) -compose over -composite \
+        -fill none -stroke "#b8a9e6" -strokewidth 3 -draw "${z}roundrectangle 3,3 316,316 35,35" \
+        \( "$emblem" -filter Lanczos -resize $((212 * s))x$((212 * s)) \) \
+        -gravity north -geometry +0+$((18 * s)) -composite \
+        -font "$SERIF_BOLD" -pointsize $((46 * s)) -stroke none -fill "#2b1f6e" \
+        -annotate +0+$((236 * s)) "Zenthari" \
+        -filter Lanczos -resize $((160 * s))x$((160 * s)) "${PNG[@]}" \
+        "$(with_alpha "$s" product.png)"
+}
+for s in "${scales[@]}"; do product_picture "$s"; done
 
 # ---------------------------------------------------------------------------------------------
 # Deterministic scattering: prints N lines "x y size alpha" for points in the box X0..X1 x Y0..Y1,
@@ -323,63 +384,98 @@ star_dots() {
 
 # ---------------------------------------------------------------------------------------------
 # The lagna picture before the sign is known: a starry night-sky disc with a faint zodiac wheel,
-# no sign singled out, and a question mark at its heart. Drawn at twice the size.
+# no sign singled out, and a question mark at its heart. Drawn at twice the size; 200 x 200 at
+# scale 1.
 
-mapfile -t lagna_glyphs < <(ring_of_glyphs 200 200 134 400 400)
-im -size 400x400 radial-gradient:"#27306a-#060917" \
-    -stroke none -draw "$(scatter 150 10 390 10 390 7 | star_dots 0.8 2.4 0.25 0.9)" \
-    -fill "#ffffff" -draw "$(sparkles 84,112,9 318,96,7 300,318,8 96,300,6)" \
-    -fill "#0b0f2ba0" -draw "circle 200,200 200,92" \
-    \( -size 220x220 radial-gradient:"#8d9cff38-#8d9cff00" \) -gravity center -compose over -composite \
-    -gravity northwest \
-    -fill none -stroke "#c9d2ff40" -strokewidth 2 -draw "circle 200,200 200,50 circle 200,200 200,82" \
-    -draw "$(spokes 200 200 118 150 12 90)" \
-    -stroke "#c9d2ff26" -strokewidth 1.5 -draw "circle 200,200 200,110" \
-    -gravity center -font "$SANS" -pointsize 24 -fill "#d5dcff70" -stroke none "${lagna_glyphs[@]}" \
-    -font "$SERIF_BOLD" -pointsize 120 -fill "#0009" -annotate +3+5 "?" \
-    -fill "#e6eaffb0" -annotate +0+0 "?" \
-    \( -size 400x400 xc:black -fill white -draw "circle 200,200 200,6" \) \
-    -alpha off -compose CopyOpacity -composite \
-    -compose over -fill none -stroke "#8d98d8" -strokewidth 3 -draw "circle 200,200 200,7" \
-    -filter Lanczos -resize 200x200 "${PNG[@]}" lagna-initial.png
+lagna_initial() {
+    local s=$1 z
+    local size=$((400 * s))x$((400 * s))
+    z=$(zoom "$s")
+    local lagna_glyphs
+    mapfile -t lagna_glyphs < <(ring_of_glyphs $((200 * s)) $((200 * s)) $((134 * s)) \
+        $((400 * s)) $((400 * s)))
+    im -size "$size" radial-gradient:"#27306a-#060917" \
+        -stroke none -draw "${z}$(scatter 150 10 390 10 390 7 | star_dots 0.8 2.4 0.25 0.9)" \
+        -fill "#ffffff" -draw "${z}$(sparkles 84,112,9 318,96,7 300,318,8 96,300,6)" \
+        -fill "#0b0f2ba0" -draw "${z}circle 200,200 200,92" \
+        \( -size $((220 * s))x$((220 * s)) radial-gradient:"#8d9cff38-#8d9cff00" \) \
+        -gravity center -compose over -composite -gravity northwest \
+        -fill none -stroke "#c9d2ff40" -strokewidth 2 \
+        -draw "${z}circle 200,200 200,50 circle 200,200 200,82" \
+        -draw "${z}$(spokes 200 200 118 150 12 90)" \
+        -stroke "#c9d2ff26" -strokewidth 1.5 -draw "${z}circle 200,200 200,110" \
+        -gravity center -font "$SANS" -pointsize $((24 * s)) -fill "#d5dcff70" -stroke none \
+        "${lagna_glyphs[@]}" \
+        -font "$SERIF_BOLD" -pointsize $((120 * s)) \
+        -fill "#0009" -annotate +$((3 * s))+$((5 * s)) "?" \
+        -fill "#e6eaffb0" -annotate +0+0 "?" \
+        \( -size "$size" xc:black -fill white -draw "${z}circle 200,200 200,6" \) \
+        -alpha off -compose CopyOpacity -composite \
+        -compose over -fill none -stroke "#8d98d8" -strokewidth 3 -draw "${z}circle 200,200 200,7" \
+        -filter Lanczos -resize $((200 * s))x$((200 * s)) "${PNG[@]}" \
+        "$(with_alpha "$s" lagna-initial.png)"
+}
+for s in "${scales[@]}"; do lagna_initial "$s"; done
 
 # ---------------------------------------------------------------------------------------------
-# The two icons of the choice band, drawn at eight times the size.
+# The two icons of the choice band, drawn at eight times the size; 48 x 48 at scale 1.
 
 # Western rising sign: the sun rising over the horizon, with its reflection below.
-im -size 384x384 xc:none \
-    -fill "#f39a1e" -stroke none -draw "$(rays 192 250 148 196 7 18 162 7)" \
-    \( -size 384x384 radial-gradient:"#ffe07a-#f0891a" -roll +0+58 \
-        \( -size 384x384 xc:black -fill white -draw "circle 192,250 192,118" \
-            -fill black -draw "rectangle 0,250 384,384" \) \
-        -alpha off -compose CopyOpacity -composite \) \
-    -compose over -composite \
-    -fill "#2d2272" -draw "roundrectangle 16,244 368,272 14,14" \
-    -draw "roundrectangle 96,300 288,322 11,11 roundrectangle 144,348 240,368 10,10" \
-    -filter Lanczos -resize 48x48 "${PNG[@]}" choice-rising.png
+choice_rising() {
+    local s=$1 z
+    local size=$((384 * s))x$((384 * s))
+    z=$(zoom "$s")
+    im -size "$size" xc:none \
+        -fill "#f39a1e" -stroke none -draw "${z}$(rays 192 250 148 196 7 18 162 7)" \
+        \( -size "$size" radial-gradient:"#ffe07a-#f0891a" -roll +0+$((58 * s)) \
+            \( -size "$size" xc:black -fill white -draw "${z}circle 192,250 192,118" \
+                -fill black -draw "${z}rectangle 0,250 384,384" \) \
+            -alpha off -compose CopyOpacity -composite \) \
+        -compose over -composite \
+        -fill "#2d2272" -draw "${z}roundrectangle 16,244 368,272 14,14" \
+        -draw "${z}roundrectangle 96,300 288,322 11,11 roundrectangle 144,348 240,368 10,10" \
+        -filter Lanczos -resize $((48 * s))x$((48 * s)) "${PNG[@]}" \
+        "$(with_alpha "$s" choice-rising.png)"
+}
 
 # Vedic chart: the North Indian square of twelve houses, the first house (top diamond) shaded.
-im -size 384x384 xc:none \
-    -fill "#fde8bd" -stroke none -draw "rectangle 24,24 360,360" \
-    -fill "#f6a623" -draw "polygon 192,24 276,108 192,192 108,108" \
-    -fill none -stroke "#7a1721" -strokewidth 18 -draw "rectangle 24,24 360,360" \
-    -strokewidth 14 -draw "line 24,24 360,360 line 360,24 24,360" \
-    -draw "polygon 192,24 360,192 192,360 24,192" \
-    -filter Lanczos -resize 48x48 "${PNG[@]}" choice-vedic.png
+choice_vedic() {
+    local s=$1 z
+    z=$(zoom "$s")
+    im -size $((384 * s))x$((384 * s)) xc:none \
+        -fill "#fde8bd" -stroke none -draw "${z}rectangle 24,24 360,360" \
+        -fill "#f6a623" -draw "${z}polygon 192,24 276,108 192,192 108,108" \
+        -fill none -stroke "#7a1721" -strokewidth 18 -draw "${z}rectangle 24,24 360,360" \
+        -strokewidth 14 -draw "${z}line 24,24 360,360 line 360,24 24,360" \
+        -draw "${z}polygon 192,24 360,192 192,360 24,192" \
+        -filter Lanczos -resize $((48 * s))x$((48 * s)) "${PNG[@]}" \
+        "$(with_alpha "$s" choice-vedic.png)"
+}
+for s in "${scales[@]}"; do
+    choice_rising "$s"
+    choice_vedic "$s"
+done
 
 # ---------------------------------------------------------------------------------------------
-# The banner band: deep indigo to violet with a faint row of small stars.
+# The banner band: deep indigo to violet with a faint row of small stars; 1600 x 40 at scale 1.
 
-im -size 1600x40 -define gradient:direction=east gradient:"#1b1350-#5b2d92" \
-    -stroke none -draw "$(scatter 90 4 1596 5 35 11 | star_dots 0.5 1.3 0.15 0.45)" \
-    -fill "#ffffff60" \
-    -draw "$(sparkles 140,12,4 470,27,3 790,11,4 1130,26,3 1450,14,4)" \
-    -alpha off "${PNG[@]}" banner.png
+banner() {
+    local s=$1 z
+    z=$(zoom "$s")
+    im -size $((1600 * s))x$((40 * s)) -define gradient:direction=east gradient:"#1b1350-#5b2d92" \
+        -stroke none -draw "${z}$(scatter 90 4 1596 5 35 11 | star_dots 0.5 1.3 0.15 0.45)" \
+        -fill "#ffffff60" \
+        -draw "${z}$(sparkles 140,12,4 470,27,3 790,11,4 1130,26,3 1450,14,4)" \
+        -alpha off "${PNG[@]}" "$(at_scale "$s" banner.png)"
+}
+for s in "${scales[@]}"; do banner "$s"; done
 
 # ---------------------------------------------------------------------------------------------
 # The pointing hand for clickable labels: a white hand with a black outline, index finger up and
 # to the left. The hand is drawn in cursor pixels with its fingertip at 0,0, turned and moved so
-# that the fingertip lands on the hot spot, and everything is drawn eight times larger.
+# that the fingertip lands on the hot spot, and everything is drawn eight times larger. 32 x 32 at
+# scale 1; at scale S the hot spot, in the larger picture's pixels, is S times farther from the
+# corner too, and is written beside it (pointer-hotspot@2x.txt).
 
 hot_x=4
 hot_y=2
@@ -393,11 +489,15 @@ hand="
     push graphic-context translate -3.6,14.8 rotate -42 ellipse 0,0 2.1,4.4 0,360 pop graphic-context
     rectangle -0.8,20 10.6,25
 "
-place="scale 8,8 translate $hot_x,$hot_y rotate $tilt"
-im -size 256x256 xc:none \
-    -fill black -stroke black -strokewidth 2 -draw "$place $hand" \
-    -fill white -stroke none -draw "$place $hand" \
-    -fill none -stroke black -strokewidth 0.9 \
-    -draw "$place line 2.3,8.6 2.3,12 line 5.5,9.8 5.5,12.4 line 8.9,11.2 8.9,13.6 line -0.8,20 10.6,20" \
-    -filter Lanczos -resize 32x32 "${PNG[@]}" pointer.png
-echo "$hot_x $hot_y" >pointer-hotspot.txt
+pointer() {
+    local s=$1
+    local place="scale $((8 * s)),$((8 * s)) translate $hot_x,$hot_y rotate $tilt"
+    im -size $((256 * s))x$((256 * s)) xc:none \
+        -fill black -stroke black -strokewidth 2 -draw "$place $hand" \
+        -fill white -stroke none -draw "$place $hand" \
+        -fill none -stroke black -strokewidth 0.9 \
+        -draw "$place line 2.3,8.6 2.3,12 line 5.5,9.8 5.5,12.4 line 8.9,11.2 8.9,13.6 line -0.8,20 10.6,20" \
+        -filter Lanczos -resize $((32 * s))x$((32 * s)) "${PNG[@]}" "$(with_alpha "$s" pointer.png)"
+    echo "$((hot_x * s)) $((hot_y * s))" >"$(at_scale "$s" pointer-hotspot.txt)"
+}
+for s in "${scales[@]}"; do pointer "$s"; done
