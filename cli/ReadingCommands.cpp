@@ -21,19 +21,18 @@ QString fromCore(std::string_view text) {
 
 QString fieldList() {
     QStringList names;
-    for (std::string_view name : ReadingFieldNames)
-        names.append(fromCore(name));
+    for (const ReadingField& field : ReadingFieldTable)
+        names.append(fromCore(field.name));
     return names.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 Answer ReadingAnswer(const ReadingRecord& reading) {
-    const auto values = ReadingFields(reading);
     Answer answer;
-    for (std::size_t i = 0; i < ReadingFieldNames.size(); ++i)
+    for (const ReadingField& field : ReadingFieldTable)
         answer.fields.append(
-            AnswerField{fromCore(ReadingFieldNames[i]), fromCore(*values[i]), false});
+            AnswerField{fromCore(field.name), fromCore(reading.*field.member), false});
     return answer;
 }
 
@@ -63,8 +62,8 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
     QStringList unknown;
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
-        for (std::string_view name : ReadingFieldNames)
-            known = known || it.key() == fromCore(name);
+        for (const ReadingField& field : ReadingFieldTable)
+            known = known || it.key() == fromCore(field.name);
         if (!known)
             unknown.append(it.key());
     }
@@ -77,16 +76,15 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
     QStringList missing;
     QStringList notText;
     ReadingRecord reading;
-    const auto targets = ReadingFields(reading);
-    for (std::size_t i = 0; i < ReadingFieldNames.size(); ++i) {
-        const QString name = fromCore(ReadingFieldNames[i]);
+    for (const ReadingField& field : ReadingFieldTable) {
+        const QString name = fromCore(field.name);
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
             missing.append(name);
         else if (!value.isString())
             notText.append(name);
         else
-            *targets[i] = value.toString().toStdString();
+            reading.*field.member = value.toString().toStdString();
     }
     if (!missing.isEmpty()) {
         result.error = QStringLiteral("the reading lacks the fields: %1")
@@ -101,9 +99,9 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
 
     // Say what the file cannot keep: characters outside its character set or pushed past 255 by
     // the scrambling are left out, as the program does; a line the reader would cut is refused.
-    for (std::size_t i = 0; i < ReadingFieldNames.size(); ++i) {
-        const std::string& field = *targets[i];
-        const QString name = fromCore(ReadingFieldNames[i]);
+    for (const ReadingField& each : ReadingFieldTable) {
+        const std::string& field = reading.*each.member;
+        const QString name = fromCore(each.name);
         const std::string stored = ScrambleText(field);
         if (ToSingleByte(stored).size() > MaxReadingLineBytes) {
             result.error = QStringLiteral("the field %1 is too long for a reading file (at most %2 "

@@ -71,11 +71,6 @@ AnswerField longField(const char* name, const std::string& text) {
     return AnswerField{QLatin1String(name), fromCore(text), true};
 }
 
-bool isLongLagnaField(std::string_view name) {
-    return name == "Looks" || name == "Nature" || name == "CareerAndFinance" ||
-           name == "LoveAndDomesticLife" || name == "Health";
-}
-
 } // namespace
 
 QString QuoteForMessage(const QString& text) {
@@ -167,14 +162,10 @@ Answer LagnaInfoAnswer(const QString& vedicName) {
                 .arg(QuoteForMessage(vedicName), joinNames(VedicSignNames)));
 
     const LagnaRecord record = LagnaCatalogueEntry(*sign);
-    const auto values = LagnaFields(record);
     Answer answer;
-    for (int i = 0; i < LagnaFieldCount; ++i) {
-        const std::string_view name = LagnaFieldNames[static_cast<std::size_t>(i)];
-        answer.fields.append(AnswerField{fromCore(name),
-                                         fromCore(*values[static_cast<std::size_t>(i)]),
-                                         isLongLagnaField(name)});
-    }
+    for (const LagnaField& field : LagnaFieldTable)
+        answer.fields.append(
+            AnswerField{fromCore(field.name), fromCore(record.*field.member), field.longText});
     return answer;
 }
 

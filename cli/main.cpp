@@ -20,6 +20,7 @@
 #include <functional>
 #include <span>
 #include <unistd.h>
+#include <vector>
 
 using namespace zenthari;
 using namespace zenthari::cli;
@@ -33,6 +34,14 @@ QString names(std::span<const std::string_view> list) {
     for (std::string_view name : list)
         out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     return out.join(QStringLiteral(", "));
+}
+
+// The names of a table's fields, in the table's order.
+template <typename Table> std::vector<std::string_view> fieldNames(const Table& table) {
+    std::vector<std::string_view> out;
+    for (const auto& field : table)
+        out.push_back(field.name);
+    return out;
 }
 
 bool writeTo(FILE* stream, const QByteArray& bytes) {
@@ -280,12 +289,13 @@ int runLagnaInfo(const QStringList& arguments) {
                  names(VedicSignNames) + QLatin1Char('.'),
              QStringLiteral("NAME")),
          JsonOption});
-    if (auto done = parseCommand(line, arguments,
-                                 QStringLiteral("Example: zenthari-cli lagna-info --vedic Thula\n"
-                                                "") +
-                                     wrapped(QStringLiteral("JSON fields: ") +
-                                             names(LagnaFieldNames) + QLatin1Char('.')) +
-                                     QLatin1Char('\n')))
+    if (auto done =
+            parseCommand(line, arguments,
+                         QStringLiteral("Example: zenthari-cli lagna-info --vedic Thula\n"
+                                        "") +
+                             wrapped(QStringLiteral("JSON fields: ") +
+                                     names(fieldNames(LagnaFieldTable)) + QLatin1Char('.')) +
+                             QLatin1Char('\n')))
         return *done;
     QString error;
     const QString vedic = textValue(line, QStringLiteral("vedic"), error);
@@ -350,7 +360,7 @@ int runReading(const QStringList& arguments) {
                 "write FILE  reads one such JSON object from standard input and writes the file; "
                 "the\n            object must have exactly these 15 fields, each a JSON string:\n"
                 "            ") +
-                wrapped(names(ReadingFieldNames), QStringLiteral("            "), 90) +
+                wrapped(names(fieldNames(ReadingFieldTable)), QStringLiteral("            "), 90) +
                 QStringLiteral(
                     ".\n            Anything else is refused and nothing is written. Characters "
                     "the file cannot\n            hold are left out, with a warning.\n"

@@ -5,21 +5,10 @@ namespace zenthari {
 namespace {
 template <typename Record>
 auto fieldsOf(Record& r) -> std::array<decltype(&r.Name), ReadingFieldCount> {
-    return {&r.Name,
-            &r.Month,
-            &r.Day,
-            &r.Year,
-            &r.Hour,
-            &r.Minute,
-            &r.Second,
-            &r.LongitudeDegrees,
-            &r.LongitudeMinutes,
-            &r.LongitudeSeconds,
-            &r.LongitudeDirection,
-            &r.LatitudeDegrees,
-            &r.LatitudeMinutes,
-            &r.LatitudeSeconds,
-            &r.LatitudeDirection};
+    std::array<decltype(&r.Name), ReadingFieldCount> fields{};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i] = &(r.*ReadingFieldTable[i].member);
+    return fields;
 }
 } // namespace
 

@@ -19,34 +19,47 @@ struct ReadingRecord {
     std::string LongitudeDegrees;
     std::string LongitudeMinutes;
     std::string LongitudeSeconds;
-    std::string LongitudeDirection; // "East" or "West"
+    std::string LongitudeDirection;
     std::string LatitudeDegrees;
     std::string LatitudeMinutes;
     std::string LatitudeSeconds;
-    std::string LatitudeDirection; // "North" or "South"
+    std::string LatitudeDirection;
 
     bool operator==(const ReadingRecord&) const = default;
 };
 
 inline constexpr int ReadingFieldCount = 15;
 
-inline constexpr std::array<std::string_view, ReadingFieldCount> ReadingFieldNames = {
-    "Name",
-    "Month",
-    "Day",
-    "Year",
-    "Hour",
-    "Minute",
-    "Second",
-    "LongitudeDegrees",
-    "LongitudeMinutes",
-    "LongitudeSeconds",
-    "LongitudeDirection",
-    "LatitudeDegrees",
-    "LatitudeMinutes",
-    "LatitudeSeconds",
-    "LatitudeDirection"};
+// One field of a reading: its name (also its JSON key for zenthari-cli), where the record keeps
+// it, the input screen's control it comes from, and for the two directions the words for the
+// first and the second of the control's two choices.
+struct ReadingField {
+    std::string_view name;
+    std::string ReadingRecord::*member;
+    std::string_view control;
+    std::array<std::string_view, 2> choices{};
+};
 
+// The fields in the order a saved reading file holds them.
+inline constexpr std::array<ReadingField, ReadingFieldCount> ReadingFieldTable = {{
+    {"Name", &ReadingRecord::Name, "txtName"},
+    {"Month", &ReadingRecord::Month, "cboMonth"},
+    {"Day", &ReadingRecord::Day, "cboDate"},
+    {"Year", &ReadingRecord::Year, "cboYear"},
+    {"Hour", &ReadingRecord::Hour, "cboHH"},
+    {"Minute", &ReadingRecord::Minute, "cboMM"},
+    {"Second", &ReadingRecord::Second, "cboSS"},
+    {"LongitudeDegrees", &ReadingRecord::LongitudeDegrees, "txtLonD"},
+    {"LongitudeMinutes", &ReadingRecord::LongitudeMinutes, "txtLonM"},
+    {"LongitudeSeconds", &ReadingRecord::LongitudeSeconds, "txtLonS"},
+    {"LongitudeDirection", &ReadingRecord::LongitudeDirection, "optLong", {"East", "West"}},
+    {"LatitudeDegrees", &ReadingRecord::LatitudeDegrees, "txtLatD"},
+    {"LatitudeMinutes", &ReadingRecord::LatitudeMinutes, "txtLatM"},
+    {"LatitudeSeconds", &ReadingRecord::LatitudeSeconds, "txtLatS"},
+    {"LatitudeDirection", &ReadingRecord::LatitudeDirection, "optLat", {"North", "South"}},
+}};
+
+// The fields in file order, for code that walks all of them.
 std::array<const std::string*, ReadingFieldCount> ReadingFields(const ReadingRecord& record);
 std::array<std::string*, ReadingFieldCount> ReadingFields(ReadingRecord& record);
 

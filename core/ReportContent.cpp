@@ -1,5 +1,6 @@
 #include "core/ReportContent.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace ReportContent {
@@ -16,39 +17,26 @@ struct Section {
     std::vector<Row> rows;
 };
 
-std::vector<Section> Sections(const zenthari::LagnaRecord& l) {
-    return {
-        {"Common: ",
-         {{"Vedic Name: ", l.VedicName},
-          {"English Name: ", l.EnglishName},
-          {"Rulling Planet / Lord: ", l.RulingPlanet},
-          {"Symbol: ", l.Symbol},
-          {"Element / Inborn Nature: ", l.InbornNature},
-          {"Sign Color: ", l.SignColor}}},
-        {"Sign Characteristics: ",
-         {{"Type Of Sign: ", l.TypeOfSign},
-          {"Gender: ", l.Gender},
-          {"Fruitful / Barren: ", l.BarrenOrFruitful},
-          {"Sign Caste: ", l.SignCaste},
-          {"Sign Position: ", l.SignPosition},
-          {"Constituent Characters: ", l.ConstituentCharacter},
-          {"Part of the Body: ", l.PartOfTheBody}}},
-        {"Physique And Looks: ", {{"Physique: ", l.Physique}, {"Looks: ", l.Looks}}},
-        {"Human Nature: ", {{"Nature: ", l.Nature}}},
-        {"Career And Finance: ", {{"Career And Finance: ", l.CareerAndFinance}}},
-        {"Love And Compatibility: ",
-         {{"Love And Domestic Life: ", l.LoveAndDomesticLife},
-          {"Compatible with: ", l.CompatibleWith},
-          {"Not Compatible with: ", l.NotCompatibleWith}}},
-        {"Health: ", {{"Health: ", l.Health}}},
-        {"Lucky For....Rashi: ",
-         {{"Lucky Days: ", l.LuckyDays},
-          {"Lucky Numbers: ", l.LuckyNumbers},
-          {"Best Direction: ", l.BestDirection},
-          {"Lucky Colors: ", l.LuckyColors},
-          {"Lucky Gemstone: ", l.LuckyGemstone},
-          {"Best Period of Activity: ", l.BestPeriodOfActivity}}},
-    };
+// The report's sections in order, each with its rows in order, as the field table places them.
+std::vector<Section> Sections(const zenthari::LagnaRecord& lagna) {
+    using zenthari::LagnaField;
+    std::vector<Section> sections;
+    for (std::size_t s = 0; s < zenthari::ReportSectionHeadings.size(); ++s) {
+        const int number = static_cast<int>(s) + 1;
+        std::vector<const LagnaField*> fields;
+        for (const LagnaField& field : zenthari::LagnaFieldTable) {
+            if (field.section == number)
+                fields.push_back(&field);
+        }
+        std::sort(fields.begin(), fields.end(), [](const LagnaField* a, const LagnaField* b) {
+            return a->sectionRow < b->sectionRow;
+        });
+        Section section{zenthari::ReportSectionHeadings[s], {}};
+        for (const LagnaField* field : fields)
+            section.rows.push_back({field->reportLabel, lagna.*field->member});
+        sections.push_back(std::move(section));
+    }
+    return sections;
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {

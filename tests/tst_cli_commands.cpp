@@ -89,9 +89,8 @@ ReadingRecord sampleReading() {
 
 QJsonObject readingAsJson(const ReadingRecord& reading) {
     QJsonObject object;
-    const auto values = ReadingFields(reading);
-    for (std::size_t i = 0; i < ReadingFieldNames.size(); ++i)
-        object.insert(fromCore(ReadingFieldNames[i]), fromCore(*values[i]));
+    for (const ReadingField& field : ReadingFieldTable)
+        object.insert(fromCore(field.name), fromCore(reading.*field.member));
     return object;
 }
 
@@ -267,11 +266,10 @@ void CliCommandsTest::lagnaInfoHasAllFields() {
     const QJsonObject answer = parseObject(run.out);
     QCOMPARE(answer.size(), LagnaFieldCount);
     const LagnaRecord thula = LagnaCatalogueEntry(6);
-    const auto values = LagnaFields(thula);
-    for (int i = 0; i < LagnaFieldCount; ++i) {
-        const QString name = fromCore(LagnaFieldNames[static_cast<std::size_t>(i)]);
+    for (const LagnaField& field : LagnaFieldTable) {
+        const QString name = fromCore(field.name);
         QVERIFY2(answer.value(name).isString(), qPrintable(name));
-        QCOMPARE(answer.value(name).toString(), fromCore(*values[static_cast<std::size_t>(i)]));
+        QCOMPARE(answer.value(name).toString(), fromCore(thula.*field.member));
         QVERIFY2(!answer.value(name).toString().isEmpty(), qPrintable(name));
     }
     QCOMPARE(answer.value("EnglishName").toString(), QString("Libra"));

@@ -32,7 +32,8 @@ void ReportPrintDefaultTest::printGoesToDefaultPrinter() {
     main.resize(1000, 800);
     main.show();
     zenthari::modLagnaInformation::FillLagnaInformation("Thula");
-    OpenAscendantReport(main, nullptr);
+    OpenAscendantReport(main, nullptr, zenthari::modLagnaInformation::LagnaInformation,
+                        zenthari::CurrentReading);
     frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
     QVERIFY(report);
     QVERIFY(QTest::qWaitForWindowExposed(report));

@@ -171,7 +171,8 @@ void ReportScreenTest::cleanup() {
 }
 
 frmVedicAscendantSave* ReportScreenTest::openReport() {
-    OpenAscendantReport(result_->host(), result_);
+    OpenAscendantReport(result_->host(), result_, modLagnaInformation::LagnaInformation,
+                        CurrentReading);
     frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
     if (!report || !QTest::qWaitForWindowActive(report))
         return nullptr;
@@ -504,8 +505,11 @@ void ReportScreenTest::saveWritesReadingFile() {
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(report->isVisible());
 
-    // Saving again over the file replaces it with the reading now current.
+    // A later report saved over the file replaces it with the reading then current.
+    report->close();
     CurrentReading.Name = "Ravi";
+    report = openReport();
+    QVERIFY(report);
     FileDialog::setNextFileName(path);
     QTest::mouseClick(report->cmdSave, Qt::LeftButton);
     const QByteArray again = ReadAll(path);

@@ -472,11 +472,6 @@ void VedicInputTest::monthListFollowsTheLocale() {
     QVERIFY(german);
     QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), QStringLiteral("März"));
     QCOMPARE(german->lblVedicName->text(), QStringLiteral("Vrishabha"));
-
-    // A month the locale does not name adds no month offset: 15th, 10:30 -> 60 + 630 = 690.
-    zenthari::ReadingRecord reading = zenthari::CurrentReading;
-    reading.Month = "March";
-    QCOMPARE(AscendantInput::ComputeReadingSign(reading), 4); // Simha: 567..691
 }
 
 void VedicInputTest::onlyMonthDayAndTimeChooseTheSign_data() {

@@ -40,8 +40,8 @@ private slots:
     void everyBoxShowsItsField();
     void tabsLabelsAndHints();
     void boxesAreReadOnlyButSelectable();
-    void picturesByExactEnglishName_data();
-    void picturesByExactEnglishName();
+    void picturesBySign_data();
+    void picturesBySign();
     void neverFilledRecordShowsEmptyScreen();
     void backThenNewCalculationShowsFreshScreen();
     void closeBoxLeavesWelcomePanel();
@@ -150,21 +150,21 @@ void VedicResultTest::workedExamples() {
     QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
 
     QCOMPARE(result->lblVedicName->text(), vedic);
-    QCOMPARE(result->txtEnglishName->text(), english);
+    QCOMPARE(result->findChild<QLineEdit*>("txtEnglishName")->text(), english);
     QCOMPARE(result->SST->currentIndex(), 0);
     QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for ") + vedic);
-    const QList<QPair<QLabel*, QString>> prefixes = {
-        {result->lblLuckyDays, "Lucky Days for "},
-        {result->lblLuckyNumbers, "Lucky Numbers for "},
-        {result->lblBestDirection, "Best Direction for "},
-        {result->lblLuckyColors, "Lucky Colors for "},
-        {result->lblLuckyGemstone, "Lucky Gemstone for "},
-        {result->lblBestPeriodOfActivity, "Best Period Of Activity for "}};
+    const QList<QPair<const char*, QString>> prefixes = {
+        {"lblLuckyDays", "Lucky Days for "},
+        {"lblLuckyNumbers", "Lucky Numbers for "},
+        {"lblBestDirection", "Best Direction for "},
+        {"lblLuckyColors", "Lucky Colors for "},
+        {"lblLuckyGemstone", "Lucky Gemstone for "},
+        {"lblBestPeriodOfActivity", "Best Period Of Activity for "}};
     for (const auto& [label, prefix] : prefixes)
-        QCOMPARE(label->text(), prefix + vedic);
+        QCOMPARE(result->findChild<QLabel*>(label)->text(), prefix + vedic);
     QCOMPARE(result->lagnaPicturePath(), picture);
     QVERIFY(result->picLagna->pixmap().isNull() == QPixmap(picture).isNull());
-    QVERIFY(!result->txtNature->toPlainText().isEmpty());
+    QVERIFY(!result->findChild<QPlainTextEdit*>("txtNature")->toPlainText().isEmpty());
 }
 
 void VedicResultTest::everyBoxShowsItsField() {
@@ -198,17 +198,27 @@ void VedicResultTest::everyBoxShowsItsField() {
         QVERIFY2(box, name);
         QCOMPARE(box->text(), value);
     }
+    // Every fact of the catalogue entry is on the screen, in the box the field table names.
     const zenthari::LagnaRecord thula = zenthari::LagnaCatalogueEntry(6);
-    const QList<QPair<QPlainTextEdit*, std::string>> texts = {
-        {result->txtLooks, thula.Looks},
-        {result->txtNature, thula.Nature},
-        {result->txtCareerAndFinance, thula.CareerAndFinance},
-        {result->txtLoveAndDomesticLife, thula.LoveAndDomesticLife},
-        {result->txtHealth, thula.Health}};
-    for (const auto& [box, text] : texts)
-        QCOMPARE(box->toPlainText(), QString::fromStdString(text));
+    for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
+        const QString expected = QString::fromStdString(thula.*field.member);
+        QWidget* box = result->boxOf(field);
+        if (field.place == zenthari::LagnaPlace::Heading) {
+            QVERIFY(!box);
+            QCOMPARE(result->lblVedicName->text(), expected);
+        } else if (field.longText) {
+            auto* paragraph = qobject_cast<QPlainTextEdit*>(box);
+            QVERIFY2(paragraph, field.name.data());
+            QCOMPARE(paragraph->toPlainText(), expected);
+        } else {
+            auto* line = qobject_cast<QLineEdit*>(box);
+            QVERIFY2(line, field.name.data());
+            QCOMPARE(line->text(), expected);
+        }
+    }
     QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for Thula"));
-    QCOMPARE(result->lblLuckyDays->text(), QStringLiteral("Lucky Days for Thula"));
+    QCOMPARE(result->findChild<QLabel*>("lblLuckyDays")->text(),
+             QStringLiteral("Lucky Days for Thula"));
     QCOMPARE(result->lagnaPicturePath(), QStringLiteral(":/signs/libra.jpg"));
 }
 
@@ -343,41 +353,37 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
     }
 }
 
-void VedicResultTest::picturesByExactEnglishName_data() {
-    QTest::addColumn<QString>("name");
+void VedicResultTest::picturesBySign_data() {
+    QTest::addColumn<int>("sign"); // -1: no sign
     QTest::addColumn<QString>("path");
     const QStringList english = {"Aries",       "Taurus",    "Gemini",   "Cancer",
                                  "Leo",         "Virgo",     "Libra",    "Scorpio",
                                  "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-    for (const QString& name : english)
-        QTest::newRow(qPrintable(name)) << name << ":/signs/" + name.toLower() + ".jpg";
-    QTest::newRow("lower case") << "aries"
-                                << "";
-    QTest::newRow("blank before") << " Aries"
-                                  << "";
-    QTest::newRow("Vedic name") << "Mesha"
-                                << "";
-    QTest::newRow("empty") << ""
-                           << "";
+    for (int sign = 0; sign < english.size(); ++sign)
+        QTest::newRow(qPrintable(english[sign]))
+            << sign << ":/signs/" + english[sign].toLower() + ".jpg";
+    QTest::newRow("no sign") << -1 << ":/pictures/lagna-initial.png";
+    QTest::newRow("past the last sign") << 12 << ":/pictures/lagna-initial.png";
 }
 
-void VedicResultTest::picturesByExactEnglishName() {
-    QFETCH(QString, name);
+void VedicResultTest::picturesBySign() {
+    QFETCH(int, sign);
     QFETCH(QString, path);
-    QCOMPARE(frmVedicAscendantResult::SignPicturePath(name), path);
+    const std::optional<zenthari::SignIndex> given =
+        sign < 0 ? std::nullopt : std::optional<zenthari::SignIndex>(sign);
+    QCOMPARE(frmVedicAscendantResult::SignPicturePath(given), path);
+    QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
 }
 
 void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
-    const zenthari::LagnaRecord saved = zenthari::modLagnaInformation::LagnaInformation;
-    zenthari::modLagnaInformation::LagnaInformation = {};
-    frmVedicAscendantResult* result = frmVedicAscendantResult::instance(*frmMDI::instance());
+    frmVedicAscendantResult* result =
+        frmVedicAscendantResult::instance(*frmMDI::instance(), {}, std::nullopt);
     result->showScreen();
     QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for "));
     QCOMPARE(result->lblVedicName->text(), QString());
     QCOMPARE(result->lagnaPicturePath(), QStringLiteral(":/pictures/lagna-initial.png"));
     for (QLineEdit* box : result->findChildren<QLineEdit*>())
         QVERIFY(box->text().isEmpty());
-    zenthari::modLagnaInformation::LagnaInformation = saved;
 }
 
 void VedicResultTest::backThenNewCalculationShowsFreshScreen() {

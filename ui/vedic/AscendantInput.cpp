@@ -34,15 +34,25 @@ std::string trimmed(const QString& text) {
 }
 } // namespace
 
+const QString& Entries::operator[](std::string zenthari::ReadingRecord::*member) const {
+    for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
+        if (zenthari::ReadingFieldTable[i].member == member)
+            return texts[i];
+    }
+    static const QString none;
+    return none;
+}
+
 std::optional<Problem> ValidateAscendantInput(const Entries& e) {
+    using R = zenthari::ReadingRecord;
     const std::pair<const QString&, Problem> required[] = {
-        {e.name, Problem::NoName},
-        {e.lonDegrees, Problem::NoLongitudeDegrees},
-        {e.lonMinutes, Problem::NoLongitudeMinutes},
-        {e.lonSeconds, Problem::NoLongitudeSeconds},
-        {e.latDegrees, Problem::NoLatitudeDegrees},
-        {e.latMinutes, Problem::NoLatitudeMinutes},
-        {e.latSeconds, Problem::NoLatitudeSeconds},
+        {e[&R::Name], Problem::NoName},
+        {e[&R::LongitudeDegrees], Problem::NoLongitudeDegrees},
+        {e[&R::LongitudeMinutes], Problem::NoLongitudeMinutes},
+        {e[&R::LongitudeSeconds], Problem::NoLongitudeSeconds},
+        {e[&R::LatitudeDegrees], Problem::NoLatitudeDegrees},
+        {e[&R::LatitudeMinutes], Problem::NoLatitudeMinutes},
+        {e[&R::LatitudeSeconds], Problem::NoLatitudeSeconds},
     };
     for (const auto& [text, problem] : required) {
         if (isBlank(text))
@@ -51,7 +61,7 @@ std::optional<Problem> ValidateAscendantInput(const Entries& e) {
 
     const int month = e.monthPosition + 1;
     const int day = e.dayPosition + 1;
-    const int year = e.year.trimmed().toInt();
+    const int year = e[&zenthari::ReadingRecord::Year].trimmed().toInt();
     switch (zenthari::CheckBirthDate(month, day, year)) {
     case zenthari::BirthDateCheck::Accepted:
         return std::nullopt;
@@ -65,34 +75,20 @@ std::optional<Problem> ValidateAscendantInput(const Entries& e) {
 
 zenthari::ReadingRecord RecordReading(const Entries& e) {
     zenthari::ReadingRecord r;
-    r.Name = trimmed(e.name);
-    r.Month = trimmed(e.month);
-    r.Day = trimmed(e.day);
-    r.Year = trimmed(e.year);
-    r.Hour = trimmed(e.hour);
-    r.Minute = trimmed(e.minute);
-    r.Second = trimmed(e.second);
-    r.LongitudeDegrees = trimmed(e.lonDegrees);
-    r.LongitudeMinutes = trimmed(e.lonMinutes);
-    r.LongitudeSeconds = trimmed(e.lonSeconds);
-    r.LongitudeDirection = e.east ? "East" : "West";
-    r.LatitudeDegrees = trimmed(e.latDegrees);
-    r.LatitudeMinutes = trimmed(e.latMinutes);
-    r.LatitudeSeconds = trimmed(e.latSeconds);
-    r.LatitudeDirection = e.north ? "North" : "South";
+    for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i)
+        r.*zenthari::ReadingFieldTable[i].member = trimmed(e.texts[i]);
     return r;
 }
 
-zenthari::SignIndex ComputeReadingSign(const zenthari::ReadingRecord& reading) {
-    std::array<std::string, 12> names;
-    for (int month = 1; month <= 12; ++month)
-        names[month - 1] = LocaleMonthName(month).toStdString();
-    const std::optional<int> month = zenthari::MonthOfLocaleName(reading.Month, names);
-    const auto number = [](const std::string& text) {
-        return QString::fromStdString(text).toInt();
-    };
-    return zenthari::ComputeLagnaSign(month, number(reading.Day), number(reading.Hour),
-                                      number(reading.Minute));
+zenthari::SignIndex ComputeEntriesSign(const Entries& e) {
+    // The list holds the locale's names of months 1 to 12 in order, so its position is the
+    // month the name stands for.
+    const std::optional<int> month = e.monthPosition >= 0 && e.monthPosition < 12
+                                         ? std::optional<int>(e.monthPosition + 1)
+                                         : std::nullopt;
+    using R = zenthari::ReadingRecord;
+    const auto number = [&e](std::string R::*member) { return e[member].trimmed().toInt(); };
+    return zenthari::ComputeLagnaSign(month, number(&R::Day), number(&R::Hour), number(&R::Minute));
 }
 
 QString PlaceSearchText(const QString& city, const QString& state, const QString& country) {

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <string>
+
 #include <optional>
 
 // The rules of the ascendant input screen as plain functions over the entered values, so that
@@ -19,23 +22,13 @@ QStringList LocaleMonthNames();
 
 // The entries as the input screen holds them.
 struct Entries {
-    QString name;
-    QString month; // the month list's text
-    QString day;
-    QString year;
-    QString hour;
-    QString minute;
-    QString second;
-    QString lonDegrees;
-    QString lonMinutes;
-    QString lonSeconds;
-    bool east = true;
-    QString latDegrees;
-    QString latMinutes;
-    QString latSeconds;
-    bool north = true;
+    // Each field of the reading as its control shows it, in the order of ReadingFieldTable; a
+    // direction is the word of the chosen option.
+    std::array<QString, zenthari::ReadingFieldCount> texts;
     int monthPosition = 0; // position in the month list, 0 for the first month (January)
     int dayPosition = 0;   // position in the day list, 0 for day 1
+
+    const QString& operator[](std::string zenthari::ReadingRecord::*member) const;
 };
 
 // What a check found wrong, in the order the checks run: a box left blank (the name, then
@@ -59,8 +52,8 @@ std::optional<Problem> ValidateAscendantInput(const Entries& entries);
 // The reading the entries make: every field trimmed of its blanks, the directions as words.
 zenthari::ReadingRecord RecordReading(const Entries& entries);
 
-// The lagna sign of a reading: month identified by its locale name, then day, hour and minute.
-zenthari::SignIndex ComputeReadingSign(const zenthari::ReadingRecord& reading);
+// The lagna sign of the entries: the month by its place in the list, then day, hour and minute.
+zenthari::SignIndex ComputeEntriesSign(const Entries& entries);
 
 // The words a place lookup searches for.
 QString PlaceSearchText(const QString& city, const QString& state, const QString& country);

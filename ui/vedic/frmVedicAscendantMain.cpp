@@ -1,5 +1,7 @@
 #include "ui/vedic/frmVedicAscendantMain.h"
 
+#include "io/TextConversion.h"
+
 #include "io/ReadingFileIO.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
@@ -335,6 +337,14 @@ void frmVedicAscendantMain::createControls() {
 
     setCentralWidget(central);
 
+    // The control of each field of the reading; a direction by its first option.
+    for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
+        const QString name = FromCore(zenthari::ReadingFieldTable[i].control);
+        fieldControls_[i] = findChild<QWidget*>(name);
+        if (!fieldControls_[i])
+            fieldControls_[i] = findChild<QRadioButton*>(name + QStringLiteral("_0"));
+    }
+
     // Keyboard order follows the screen from top to bottom.
     QWidget* order[] = {txtName,   cboMonth,     cboDate,    cboYear,      cboHH,      cboMM,
                         cboSS,     txtMCity,     txtMState,  txtMCountry,  cmdBrowser, txtLonD,
@@ -361,21 +371,16 @@ void frmVedicAscendantMain::createMenus() {
 
 AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {
     AscendantInput::Entries e;
-    e.name = txtName->text();
-    e.month = cboMonth->currentText();
-    e.day = cboDate->currentText();
-    e.year = cboYear->currentText();
-    e.hour = cboHH->currentText();
-    e.minute = cboMM->currentText();
-    e.second = cboSS->currentText();
-    e.lonDegrees = txtLonD->text();
-    e.lonMinutes = txtLonM->text();
-    e.lonSeconds = txtLonS->text();
-    e.east = optLong[0]->isChecked();
-    e.latDegrees = txtLatD->text();
-    e.latMinutes = txtLatM->text();
-    e.latSeconds = txtLatS->text();
-    e.north = optLat[0]->isChecked();
+    for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
+        const zenthari::ReadingField& field = zenthari::ReadingFieldTable[i];
+        QWidget* control = fieldControls_[i];
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            e.texts[i] = box->text();
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            e.texts[i] = list->currentText();
+        else if (auto* first = qobject_cast<QRadioButton*>(control))
+            e.texts[i] = FromCore(field.choices[first->isChecked() ? 0 : 1]);
+    }
     e.monthPosition = cboMonth->currentIndex();
     e.dayPosition = cboDate->currentIndex();
     return e;
@@ -425,14 +430,16 @@ void frmVedicAscendantMain::cmdCalculate_Click() {
     }
 
     zenthari::CurrentReading = AscendantInput::RecordReading(entries);
-    const zenthari::SignIndex sign = AscendantInput::ComputeReadingSign(zenthari::CurrentReading);
+    const zenthari::SignIndex sign = AscendantInput::ComputeEntriesSign(entries);
     zenthari::modLagnaInformation::FillLagnaInformation(
         zenthari::VedicSignNames[static_cast<std::size_t>(sign)]);
 
     // A result screen always starts afresh, so that it shows the record just filled.
     if (frmVedicAscendantResult* old = frmVedicAscendantResult::existing())
         old->unloadScreen();
-    replaceWith(frmVedicAscendantResult::instance(host()), Leaving::Hide);
+    replaceWith(frmVedicAscendantResult::instance(
+                    host(), zenthari::modLagnaInformation::LagnaInformation, sign),
+                Leaving::Hide);
 }
 
 void frmVedicAscendantMain::mnuCalculate_Click() {
@@ -484,22 +491,20 @@ void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
 }
 
 void frmVedicAscendantMain::ShowReading(const zenthari::ReadingRecord& reading) {
-    const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-    txtName->setText(text(reading.Name));
-    selectEntry(cboMonth, reading.Month);
-    selectEntry(cboDate, reading.Day);
-    selectEntry(cboYear, reading.Year);
-    selectEntry(cboHH, reading.Hour);
-    selectEntry(cboMM, reading.Minute);
-    selectEntry(cboSS, reading.Second);
-    setTextAsIs(txtLonD, text(reading.LongitudeDegrees));
-    setTextAsIs(txtLonM, text(reading.LongitudeMinutes));
-    setTextAsIs(txtLonS, text(reading.LongitudeSeconds));
-    optLong[reading.LongitudeDirection == "East" ? 0 : 1]->setChecked(true);
-    setTextAsIs(txtLatD, text(reading.LatitudeDegrees));
-    setTextAsIs(txtLatM, text(reading.LatitudeMinutes));
-    setTextAsIs(txtLatS, text(reading.LatitudeSeconds));
-    optLat[reading.LatitudeDirection == "North" ? 0 : 1]->setChecked(true);
+    for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
+        const zenthari::ReadingField& field = zenthari::ReadingFieldTable[i];
+        const std::string& value = reading.*field.member;
+        QWidget* control = fieldControls_[i];
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            setTextAsIs(box, FromCore(value));
+        } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+            selectEntry(list, value);
+        } else if (auto* first = qobject_cast<QRadioButton*>(control)) {
+            // Any word but the first choice's selects the second, as the file was written.
+            const auto& options = first == optLong[0] ? optLong : optLat;
+            options[value == field.choices[0] ? 0 : 1]->setChecked(true);
+        }
+    }
 }
 
 bool frmVedicAscendantMain::eventFilter(QObject* watched, QEvent* event) {

@@ -98,4 +98,7 @@ private:
     void RefuseNonDigit();
     // Says what is wrong and sends the focus where the user mends it.
     void ShowProblem(AscendantInput::Problem problem);
+
+    // The control of each field of the reading, in the order of ReadingFieldTable.
+    std::array<QWidget*, zenthari::ReadingFieldCount> fieldControls_{};
 };

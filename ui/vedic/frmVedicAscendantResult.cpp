@@ -5,7 +5,10 @@
 #include "ui/vedic/frmVedicAscendantMain.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
+#include "common/Records.h"
 #include "core/LagnaInformation.h"
+#include "core/RisingSignProfile.h"
+#include "io/TextConversion.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,15 +23,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 namespace {
 ScreenSlot<frmVedicAscendantResult> theScreen;
-
-// The sign pictures by English name, in the order in which they are searched.
-const std::array<const char*, 12> SignPictureKeys = {
-    "Aquarius", "Aries",  "Cancer",      "Capricorn", "Gemini", "Leo",
-    "Libra",    "Pisces", "Sagittarius", "Scorpio",   "Taurus", "Virgo"};
 
 const QString InitialPicture = QStringLiteral(":/pictures/lagna-initial.png");
 
@@ -80,46 +81,29 @@ LinkLabel* linkLabel(QWidget* parent, const QString& name, const QString& text,
     return label;
 }
 
-// A row of a label beside its value box (or above it, in a one-column grid); the hint shows
-// over both.
-template <typename Box>
-Box* addRow(QGridLayout* grid, QWidget* parent, const QString& labelName, const QString& caption,
-            Box* box, const QString& hint, QLabel** labelOut = nullptr) {
-    QLabel* label = plainLabel(parent, labelName, caption);
-    label->setToolTip(hint);
-    box->setToolTip(hint);
-    const int row = grid->rowCount();
-    if (grid->property("stacked").toBool()) {
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row + 1, 0);
-    } else {
-        grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        grid->addWidget(box, row, 1);
+QString text(std::string_view value) {
+    return FromCore(value);
+}
+
+// The facts shown in one place (on one tab), top to bottom.
+std::vector<const zenthari::LagnaField*> fieldsAt(zenthari::LagnaPlace place, int tab = -1) {
+    std::vector<const zenthari::LagnaField*> fields;
+    for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
+        if (field.place == place && field.tab == tab)
+            fields.push_back(&field);
     }
-    if (labelOut)
-        *labelOut = label;
-    return box;
-}
-
-// A label above its multi-line box.
-void addTextBlock(QVBoxLayout* column, QWidget* parent, const QString& labelName,
-                  const QString& caption, QPlainTextEdit* box, const QString& hint) {
-    QLabel* label = plainLabel(parent, labelName, caption);
-    label->setToolTip(hint);
-    box->setToolTip(hint);
-    column->addWidget(label);
-    column->addWidget(box, 1);
-}
-
-QString text(const std::string& value) {
-    return QString::fromStdString(value);
+    std::sort(fields.begin(), fields.end(),
+              [](const auto* a, const auto* b) { return a->row < b->row; });
+    return fields;
 }
 } // namespace
 
-frmVedicAscendantResult* frmVedicAscendantResult::instance(ScreenHost& host) {
-    return theScreen.instance([&host] {
+frmVedicAscendantResult*
+frmVedicAscendantResult::instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
+                                  std::optional<zenthari::SignIndex> sign) {
+    return theScreen.instance([&] {
         auto* screen = new frmVedicAscendantResult(host);
-        screen->Form_Load();
+        screen->Form_Load(lagna, sign);
         return screen;
     });
 }
@@ -128,13 +112,18 @@ frmVedicAscendantResult* frmVedicAscendantResult::existing() {
     return theScreen.existing();
 }
 
-QString frmVedicAscendantResult::SignPicturePath(const QString& englishName) {
-    for (const char* key : SignPictureKeys) {
-        if (englishName == QLatin1String(key))
-            return QStringLiteral(":/signs/") + QString::fromLatin1(key).toLower() +
-                   QStringLiteral(".jpg");
-    }
-    return {};
+QString frmVedicAscendantResult::SignPicturePath(std::optional<zenthari::SignIndex> sign) {
+    if (!sign || *sign < 0 || *sign >= zenthari::SignCount)
+        return InitialPicture;
+    return QStringLiteral(":/signs/") + text(zenthari::SignPictureKey(*sign));
+}
+
+QLabel* frmVedicAscendantResult::captionOf(const zenthari::LagnaField& field) const {
+    return captions_[static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data())];
+}
+
+QWidget* frmVedicAscendantResult::boxOf(const zenthari::LagnaField& field) const {
+    return boxes_[static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data())];
 }
 
 frmVedicAscendantResult::frmVedicAscendantResult(ScreenHost& host)
@@ -161,8 +150,8 @@ void frmVedicAscendantResult::createControls() {
     picLagna->setFrameShape(QFrame::StyledPanel);
     left->addWidget(picLagna, 0, Qt::AlignHCenter);
 
-    lblVedicName =
-        plainLabel(central, QStringLiteral("lblVedicName"), QStringLiteral("Vedic Name"));
+    const zenthari::LagnaField& heading = zenthari::LagnaFieldTable[0];
+    lblVedicName = plainLabel(central, text(heading.boxName), text(heading.caption));
     QFont bold = lblVedicName->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
@@ -171,30 +160,10 @@ void frmVedicAscendantResult::createControls() {
     left->addWidget(lblVedicName);
 
     // Labels above their boxes keep the column narrow, so that all eight tabs fit beside it.
-    auto* facts = new QGridLayout();
-    facts->setProperty("stacked", true);
-    facts->setVerticalSpacing(3);
-    txtRullingPlanet = addRow(
-        facts, central, QStringLiteral("Label2"), QStringLiteral("Rulling Planet"),
-        valueBox(central, QStringLiteral("txtRullingPlanet"), QStringLiteral("Rulling Planet")),
-        QStringLiteral("This signifies the planet that exercises a powerful energy on the sign."),
-        &Label2);
-    txtEnglishName =
-        addRow(facts, central, QStringLiteral("Label4"), QStringLiteral("English Name"),
-               valueBox(central, QStringLiteral("txtEnglishName"), QStringLiteral("English Name")),
-               QStringLiteral("This signifies the English name for the Vedic moon sign."), &Label4);
-    txtInbornNature = addRow(
-        facts, central, QStringLiteral("Label3"), QStringLiteral("Inborn Nature"),
-        valueBox(central, QStringLiteral("txtInbornNature"), QStringLiteral("Inborn Nature")),
-        QStringLiteral("This describes the human characteristics of this sign."), &Label3);
-    txtSymbol = addRow(facts, central, QStringLiteral("Label5"), QStringLiteral("Symbol"),
-                       valueBox(central, QStringLiteral("txtSymbol"), QStringLiteral("Symbol")),
-                       QStringLiteral("This signifies the picture associated with the moon sign."),
-                       &Label5);
-    txtSignColor =
-        addRow(facts, central, QStringLiteral("Label6"), QStringLiteral("Sign Color"),
-               valueBox(central, QStringLiteral("txtSignColor"), QStringLiteral("Sign Color")),
-               QStringLiteral("This signifies the color associated with the sign."), &Label6);
+    auto* facts = new QVBoxLayout();
+    facts->setSpacing(3);
+    for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Column))
+        createField(*field, central, facts);
     left->addLayout(facts);
     left->addStretch();
 
@@ -222,160 +191,32 @@ void frmVedicAscendantResult::createControls() {
     SST->setMinimumSize(600, 430);
     // Every tab caption stays in sight: the tab bar is as wide as its captions.
     SST->setUsesScrollButtons(false);
-    const auto newTab = [this](const QString& caption, int index) {
+    // Tabs 0 to 6 show the facts: runs of short values in a grid of caption and value, each
+    // long text under its caption taking the room that is left.
+    for (int tab = 0; tab < int(zenthari::LagnaTabCaptions.size()); ++tab) {
         auto* page = new QWidget(SST);
-        page->setObjectName(QStringLiteral("SST_tab%1").arg(index));
-        SST->addTab(page, caption);
-        return page;
-    };
-
-    {
-        QWidget* page = newTab(QStringLiteral("Sign Characteristics"), 0);
+        page->setObjectName(QStringLiteral("SST_tab%1").arg(tab));
+        SST->addTab(page, text(zenthari::LagnaTabCaptions[static_cast<std::size_t>(tab)]));
         auto* column = new QVBoxLayout(page);
-        auto* grid = new QGridLayout();
-        grid->setVerticalSpacing(10);
-        grid->setColumnStretch(1, 1);
-        txtTypeOfSign =
-            addRow(grid, page, QStringLiteral("Label7"), QStringLiteral("Type Of Sign"),
-                   valueBox(page, QStringLiteral("txtTypeOfSign"), QStringLiteral("Type Of Sign")),
-                   QStringLiteral("This signifies the attitude of the people under this sign."));
-        txtGender = addRow(grid, page, QStringLiteral("Label8"), QStringLiteral("Gender"),
-                           valueBox(page, QStringLiteral("txtGender"), QStringLiteral("Gender")),
-                           QStringLiteral("The male rashis are more dynamic in nature while the "
-                                          "female rashis are passive by nature."));
-        txtBarren =
-            addRow(grid, page, QStringLiteral("Label9"), QStringLiteral("Barren / Fruitful"),
-                   valueBox(page, QStringLiteral("txtBarren"), QStringLiteral("Barren / Fruitful")),
-                   QStringLiteral("This classifies the signs on basis of fertility."));
-        txtSignCaste = addRow(
-            grid, page, QStringLiteral("Label10"), QStringLiteral("Sign Caste"),
-            valueBox(page, QStringLiteral("txtSignCaste"), QStringLiteral("Sign Caste")),
-            QStringLiteral("This classifies the sign based on caste into Brahmana (the seeker and "
-                           "teacher of knowledge), Kshatriya (warriors, rulers), Vaisya (the "
-                           "industrialists, wealth creators) and the Sudras (the workers)."));
-        txtSignPosition = addRow(
-            grid, page, QStringLiteral("Label11"), QStringLiteral("Sign Position"),
-            valueBox(page, QStringLiteral("txtSignPosition"), QStringLiteral("Sign Position")),
-            QStringLiteral("This classifies the sign based on position into Dwara (Entrance), "
-                           "Bahya (Outside), Garbha (Inside)."));
-        txtConstituentCharacter =
-            addRow(grid, page, QStringLiteral("Label12"), QStringLiteral("Constituent Character"),
-                   valueBox(page, QStringLiteral("txtConstituentCharacter"),
-                            QStringLiteral("Constituent Character")),
-                   QStringLiteral("This classifies the sign based on constituent making into "
-                                  "Dhatu (Mineral), Moola (Vegetable) and Jeeva (Animal)."));
-        txtPartOfTheBody = addRow(
-            grid, page, QStringLiteral("Label13"), QStringLiteral("Part Of The Body"),
-            valueBox(page, QStringLiteral("txtPartOfTheBody"), QStringLiteral("Part Of The Body")),
-            QStringLiteral(
-                "This shows the parts of the bodies that the different signs represent."));
-        column->addLayout(grid);
-        column->addStretch();
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Physique And Looks"), 1);
-        auto* column = new QVBoxLayout(page);
-        auto* grid = new QGridLayout();
-        grid->setColumnStretch(1, 1);
-        txtPhysique = addRow(
-            grid, page, QStringLiteral("Label14"), QStringLiteral("Physique"),
-            valueBox(page, QStringLiteral("txtPhysique"), QStringLiteral("Physique")),
-            QStringLiteral("This signifies the general stature of people born under this sign."));
-        column->addLayout(grid);
-        txtLooks = textBox(page, QStringLiteral("txtLooks"), QStringLiteral("Looks"));
-        addTextBlock(column, page, QStringLiteral("Label15"), QStringLiteral("Looks"), txtLooks,
-                     QStringLiteral("This signifies the physical appearance of people born under "
-                                    "this sign."));
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Human Nature"), 2);
-        auto* column = new QVBoxLayout(page);
-        txtNature = textBox(page, QStringLiteral("txtNature"), QStringLiteral("Nature"));
-        addTextBlock(column, page, QStringLiteral("Label16"), QStringLiteral("Nature"), txtNature,
-                     QStringLiteral("This signifies the human nature of people born under this "
-                                    "sign."));
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Career and Finance"), 3);
-        auto* column = new QVBoxLayout(page);
-        txtCareerAndFinance = textBox(page, QStringLiteral("txtCareerAndFinance"),
-                                      QStringLiteral("Career And Finance"));
-        addTextBlock(column, page, QStringLiteral("Label17"), QStringLiteral("Career And Finance"),
-                     txtCareerAndFinance,
-                     QStringLiteral("This shows their career interests and financial habits."));
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Love And Compatibility"), 4);
-        auto* column = new QVBoxLayout(page);
-        txtLoveAndDomesticLife = textBox(page, QStringLiteral("txtLoveAndDomesticLife"),
-                                         QStringLiteral("Love And Domestic Life"));
-        addTextBlock(column, page, QStringLiteral("Label18"),
-                     QStringLiteral("Love And Domestic Life"), txtLoveAndDomesticLife,
-                     QStringLiteral("This signifies born under this sign."));
-        auto* grid = new QGridLayout();
-        grid->setColumnStretch(1, 1);
-        txtCompatibleWith = addRow(
-            grid, page, QStringLiteral("Label19"), QStringLiteral("Compatible With"),
-            valueBox(page, QStringLiteral("txtCompatibleWith"), QStringLiteral("Compatible With")),
-            QStringLiteral("This signifies the other rashis/ moon signs that are compatible with "
-                           "this sign."));
-        txtNotCompatibleWith =
-            addRow(grid, page, QStringLiteral("Label20"), QStringLiteral("Not Compatible With"),
-                   valueBox(page, QStringLiteral("txtNotCompatibleWith"),
-                            QStringLiteral("Not Compatible With")),
-                   QStringLiteral("This signifies the other rashis/ moon signs that are not "
-                                  "compatible with this sign."));
-        column->addLayout(grid);
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Health"), 5);
-        auto* column = new QVBoxLayout(page);
-        txtHealth = textBox(page, QStringLiteral("txtHealth"), QStringLiteral("Health"));
-        addTextBlock(column, page, QStringLiteral("Label21"), QStringLiteral("Health"), txtHealth,
-                     QStringLiteral("This signifies the health issues of people born under this "
-                                    "rashi."));
-    }
-    {
-        QWidget* page = newTab(QStringLiteral("Lucky for.... Rashi"), 6);
-        auto* column = new QVBoxLayout(page);
-        auto* grid = new QGridLayout();
-        grid->setVerticalSpacing(10);
-        grid->setColumnStretch(1, 1);
-        txtLuckyDays =
-            addRow(grid, page, QStringLiteral("lblLuckyDays"), QStringLiteral("Lucky Days"),
-                   valueBox(page, QStringLiteral("txtLuckyDays"), QStringLiteral("Lucky Days")),
-                   QStringLiteral("This signifies the lucky days for people born under this sign."),
-                   &lblLuckyDays);
-        txtLuckyNumbers = addRow(
-            grid, page, QStringLiteral("lblLuckyNumbers"), QStringLiteral("Lucky Numbers"),
-            valueBox(page, QStringLiteral("txtLuckyNumbers"), QStringLiteral("Lucky Numbers")),
-            QStringLiteral("This signifies the lucky numbers for people born under this sign."),
-            &lblLuckyNumbers);
-        txtBestDirection = addRow(
-            grid, page, QStringLiteral("lblBestDirection"), QStringLiteral("Best Direction"),
-            valueBox(page, QStringLiteral("txtBestDirection"), QStringLiteral("Best Direction")),
-            QStringLiteral("This signifies the lucky directions for people born under this sign."),
-            &lblBestDirection);
-        txtLuckyColors = addRow(
-            grid, page, QStringLiteral("lblLuckyColors"), QStringLiteral("Lucky Colors"),
-            valueBox(page, QStringLiteral("txtLuckyColors"), QStringLiteral("Lucky Colors")),
-            QStringLiteral("This signifies the lucky colors for people born under this sign."),
-            &lblLuckyColors);
-        txtLuckyGemstone = addRow(
-            grid, page, QStringLiteral("lblLuckyGemstone"), QStringLiteral("Lucky Gemstone"),
-            valueBox(page, QStringLiteral("txtLuckyGemstone"), QStringLiteral("Lucky Gemstone")),
-            QStringLiteral("This signifies the lucky gemstones for people born under this sign."),
-            &lblLuckyGemstone);
-        txtBestPeriodOfActivity =
-            addRow(grid, page, QStringLiteral("lblBestPeriodOfActivity"),
-                   QStringLiteral("Best Period Of Activity"),
-                   valueBox(page, QStringLiteral("txtBestPeriodOfActivity"),
-                            QStringLiteral("Best Period Of Activity")),
-                   QStringLiteral("This shows the best period of the day when people of this sign "
-                                  "are more active."),
-                   &lblBestPeriodOfActivity);
-        column->addLayout(grid);
-        column->addStretch();
+        QGridLayout* grid = nullptr;
+        bool longText = false;
+        for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Tab, tab)) {
+            if (field->longText) {
+                grid = nullptr;
+                longText = true;
+                createField(*field, page, column);
+                continue;
+            }
+            if (!grid) {
+                grid = new QGridLayout();
+                grid->setVerticalSpacing(10);
+                grid->setColumnStretch(1, 1);
+                column->addLayout(grid);
+            }
+            createField(*field, page, grid);
+        }
+        if (!longText)
+            column->addStretch();
     }
     SST->addTab(createAboutTab(), QStringLiteral("About Software"));
     outer->addWidget(SST, 0, 1);
@@ -413,6 +254,29 @@ void frmVedicAscendantResult::createControls() {
     outer->setColumnStretch(1, 1);
 
     setCentralWidget(central);
+}
+
+void frmVedicAscendantResult::createField(const zenthari::LagnaField& field, QWidget* page,
+                                          QLayout* layout) {
+    const QString caption = text(field.caption);
+    const QString hint = text(field.hint);
+    QLabel* label = plainLabel(page, text(field.labelName), caption);
+    QWidget* box = field.longText
+                       ? static_cast<QWidget*>(textBox(page, text(field.boxName), caption))
+                       : valueBox(page, text(field.boxName), caption);
+    label->setToolTip(hint);
+    box->setToolTip(hint);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        grid->addWidget(box, row, 1);
+    } else if (auto* column = qobject_cast<QBoxLayout*>(layout)) {
+        column->addWidget(label);
+        column->addWidget(box, field.longText ? 1 : 0);
+    }
+    const auto index = static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data());
+    captions_[index] = label;
+    boxes_[index] = box;
 }
 
 QWidget* frmVedicAscendantResult::createAboutTab() {
@@ -488,56 +352,32 @@ void frmVedicAscendantResult::createMenus() {
     modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoney"));
 }
 
-void frmVedicAscendantResult::Form_Load() {
-    const zenthari::LagnaRecord& info = zenthari::modLagnaInformation::LagnaInformation;
-    const QString vedicName = text(info.VedicName);
+void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
+                                        std::optional<zenthari::SignIndex> sign) {
+    lagna_ = lagna;
+    const QString vedicName = text(lagna_.VedicName);
 
     SST->setCurrentIndex(0);
     lblVedicName->setText(vedicName);
+    SST->setTabText(zenthari::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
+    for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
+        QWidget* box = boxOf(field);
+        if (!box)
+            continue;
+        const QString value = text(lagna_.*field.member);
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->setText(value);
+            // Long values start at their beginning, not scrolled to the end.
+            line->setCursorPosition(0);
+        } else if (auto* paragraph = qobject_cast<QPlainTextEdit*>(box)) {
+            paragraph->setPlainText(value);
+        }
+        // The captions of the lucky tab name the sign.
+        if (field.tab == zenthari::LuckyTab)
+            captionOf(field)->setText(text(field.caption) + QStringLiteral(" for ") + vedicName);
+    }
 
-    txtEnglishName->setText(text(info.EnglishName));
-    txtRullingPlanet->setText(text(info.RulingPlanet));
-    txtSymbol->setText(text(info.Symbol));
-    txtInbornNature->setText(text(info.InbornNature));
-    txtSignColor->setText(text(info.SignColor));
-    txtTypeOfSign->setText(text(info.TypeOfSign));
-    txtGender->setText(text(info.Gender));
-    txtBarren->setText(text(info.BarrenOrFruitful));
-    txtSignCaste->setText(text(info.SignCaste));
-    txtSignPosition->setText(text(info.SignPosition));
-    txtConstituentCharacter->setText(text(info.ConstituentCharacter));
-
-    SST->setTabText(6, QStringLiteral("Lucky for ") + vedicName);
-    lblLuckyDays->setText(QStringLiteral("Lucky Days for ") + vedicName);
-    lblLuckyNumbers->setText(QStringLiteral("Lucky Numbers for ") + vedicName);
-    lblBestDirection->setText(QStringLiteral("Best Direction for ") + vedicName);
-    lblLuckyColors->setText(QStringLiteral("Lucky Colors for ") + vedicName);
-    lblLuckyGemstone->setText(QStringLiteral("Lucky Gemstone for ") + vedicName);
-    lblBestPeriodOfActivity->setText(QStringLiteral("Best Period Of Activity for ") + vedicName);
-
-    txtLuckyDays->setText(text(info.LuckyDays));
-    txtLuckyNumbers->setText(text(info.LuckyNumbers));
-    txtBestDirection->setText(text(info.BestDirection));
-    txtLuckyColors->setText(text(info.LuckyColors));
-    txtLuckyGemstone->setText(text(info.LuckyGemstone));
-    txtBestPeriodOfActivity->setText(text(info.BestPeriodOfActivity));
-    txtPartOfTheBody->setText(text(info.PartOfTheBody));
-    txtPhysique->setText(text(info.Physique));
-    txtLooks->setPlainText(text(info.Looks));
-    txtNature->setPlainText(text(info.Nature));
-    txtCareerAndFinance->setPlainText(text(info.CareerAndFinance));
-    txtLoveAndDomesticLife->setPlainText(text(info.LoveAndDomesticLife));
-    txtHealth->setPlainText(text(info.Health));
-    txtCompatibleWith->setText(text(info.CompatibleWith));
-    txtNotCompatibleWith->setText(text(info.NotCompatibleWith));
-    // Long values start at their beginning, not scrolled to the end.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->setCursorPosition(0);
-
-    lagnaPicture_ = InitialPicture;
-    const QString signPicture = SignPicturePath(text(info.EnglishName));
-    if (!signPicture.isEmpty())
-        lagnaPicture_ = signPicture;
+    lagnaPicture_ = SignPicturePath(sign);
     const QPixmap picture(lagnaPicture_);
     if (!picture.isNull())
         picLagna->setPixmap(
@@ -554,7 +394,7 @@ void frmVedicAscendantResult::mnuBack_Click() {
 }
 
 void frmVedicAscendantResult::cmdSave_Click() {
-    OpenAscendantReport(host(), this);
+    OpenAscendantReport(host(), this, lagna_, zenthari::CurrentReading);
 }
 
 void frmVedicAscendantResult::mnuSave_Click() {

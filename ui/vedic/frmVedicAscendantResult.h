@@ -2,30 +2,36 @@
 
 #include "ui/shared/ChildScreen.h"
 
+#include "core/LagnaInformation.h"
+
 #include <QString>
+
+#include <array>
+#include <optional>
 
 class LinkLabel;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+class QLayout;
 class QPushButton;
 class QTabWidget;
 
 // The result screen of the Vedic ascendant finder: the lagna sign's picture, name and facts,
-// spread over eight tabs. It copies the lagna information once, when it is loaded.
+// spread over eight tabs as the lagna field table places them. It copies the facts it is given
+// once, when it is loaded.
 class frmVedicAscendantResult : public ChildScreen {
     Q_OBJECT
 public:
-    // The screen, created and loaded on first use (and again after it has been closed).
-    static frmVedicAscendantResult* instance(ScreenHost& host);
+    // The screen, created and loaded with these facts on first use (and again after it has been
+    // closed); sign chooses the picture, the initial picture when there is none.
+    static frmVedicAscendantResult* instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
+                                             std::optional<zenthari::SignIndex> sign);
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantResult* existing();
 
-    // The picture of a sign by its English name, or an empty path when no picture has that
-    // name (exact, case-sensitive).
-    static QString SignPicturePath(const QString& englishName);
+    // The picture of a sign, or the picture shown before a sign is known.
+    static QString SignPicturePath(std::optional<zenthari::SignIndex> sign);
 
     void cmdBack_Click();
     void mnuBack_Click();
@@ -36,47 +42,14 @@ public:
     // The picture shown in picLagna, for those who need to know which one it is.
     QString lagnaPicturePath() const { return lagnaPicture_; }
 
+    // The caption and the value box of a fact of the field table (a QLineEdit, or a
+    // QPlainTextEdit for the long texts); null for the Vedic name, which heads the screen.
+    QLabel* captionOf(const zenthari::LagnaField& field) const;
+    QWidget* boxOf(const zenthari::LagnaField& field) const;
+
     QLabel* picLagna = nullptr;
     QLabel* lblVedicName = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* txtRullingPlanet = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* txtEnglishName = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* txtInbornNature = nullptr;
-    QLabel* Label5 = nullptr;
-    QLineEdit* txtSymbol = nullptr;
-    QLabel* Label6 = nullptr;
-    QLineEdit* txtSignColor = nullptr;
-
     QTabWidget* SST = nullptr;
-    QLineEdit* txtTypeOfSign = nullptr;
-    QLineEdit* txtGender = nullptr;
-    QLineEdit* txtBarren = nullptr;
-    QLineEdit* txtSignCaste = nullptr;
-    QLineEdit* txtSignPosition = nullptr;
-    QLineEdit* txtConstituentCharacter = nullptr;
-    QLineEdit* txtPartOfTheBody = nullptr;
-    QLineEdit* txtPhysique = nullptr;
-    QPlainTextEdit* txtLooks = nullptr;
-    QPlainTextEdit* txtNature = nullptr;
-    QPlainTextEdit* txtCareerAndFinance = nullptr;
-    QPlainTextEdit* txtLoveAndDomesticLife = nullptr;
-    QLineEdit* txtCompatibleWith = nullptr;
-    QLineEdit* txtNotCompatibleWith = nullptr;
-    QPlainTextEdit* txtHealth = nullptr;
-    QLabel* lblLuckyDays = nullptr;
-    QLineEdit* txtLuckyDays = nullptr;
-    QLabel* lblLuckyNumbers = nullptr;
-    QLineEdit* txtLuckyNumbers = nullptr;
-    QLabel* lblBestDirection = nullptr;
-    QLineEdit* txtBestDirection = nullptr;
-    QLabel* lblLuckyColors = nullptr;
-    QLineEdit* txtLuckyColors = nullptr;
-    QLabel* lblLuckyGemstone = nullptr;
-    QLineEdit* txtLuckyGemstone = nullptr;
-    QLabel* lblBestPeriodOfActivity = nullptr;
-    QLineEdit* txtBestPeriodOfActivity = nullptr;
 
     QLabel* Label24 = nullptr;
     QLabel* Label23 = nullptr;
@@ -96,13 +69,17 @@ public:
     QAction* mnuBack = nullptr;
     QAction* mnuSave = nullptr;
 
-protected:
 private:
     explicit frmVedicAscendantResult(ScreenHost& host);
-    void Form_Load();
+    void Form_Load(const zenthari::LagnaRecord& lagna, std::optional<zenthari::SignIndex> sign);
     void createControls();
     void createMenus();
     QWidget* createAboutTab();
+    // The caption and box of a fact, placed in the grid or column of its page.
+    void createField(const zenthari::LagnaField& field, QWidget* page, QLayout* layout);
 
+    zenthari::LagnaRecord lagna_;
+    std::array<QLabel*, zenthari::LagnaFieldCount> captions_{};
+    std::array<QWidget*, zenthari::LagnaFieldCount> boxes_{};
     QString lagnaPicture_;
 };

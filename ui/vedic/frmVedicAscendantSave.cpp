@@ -58,8 +58,10 @@ void BringForward(QWidget* screen) {
 }
 } // namespace
 
-frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen)
-    : QDialog(host.hostWindow()), host_(host), resultScreen_(resultScreen) {
+frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen,
+                                             const zenthari::LagnaRecord& lagna,
+                                             const zenthari::ReadingRecord& reading)
+    : QDialog(host.hostWindow()), host_(host), resultScreen_(resultScreen), reading_(reading) {
     setObjectName(QStringLiteral("frmVedicAscendantSave"));
     setWindowTitle(QStringLiteral("ZT Vedic Ascendant"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +127,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
             [] { modHelp::OpenWebPage(QStringLiteral("home-page")); });
 
     resize(640, 600);
-    Form_Load();
+    Form_Load(lagna);
 }
 
 frmVedicAscendantSave::~frmVedicAscendantSave() = default;
@@ -138,7 +140,7 @@ void frmVedicAscendantSave::setPrintOutputForTests(const QString& pdfPath) {
     printOutputForTests = pdfPath;
 }
 
-void frmVedicAscendantSave::Form_Load() {
+void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
     modRTB::EnableReportLinks(RTB, this);
     PlaceOverClientArea();
 
@@ -149,8 +151,7 @@ void frmVedicAscendantSave::Form_Load() {
     RTB->viewport()->installEventFilter(this);
 
     modRTB::AppendReportRuns(
-        RTB, ReportContent::BuildReportRuns(zenthari::modLagnaInformation::LagnaInformation,
-                                            modHelp::ProductSiteBase().toStdString()));
+        RTB, ReportContent::BuildReportRuns(lagna, modHelp::ProductSiteBase().toStdString()));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
 }
@@ -219,7 +220,7 @@ void frmVedicAscendantSave::SaveReadingFile() {
     if (path.isEmpty())
         return;
     QString error;
-    if (!ReadingFileIO::WriteReadingFile(path, zenthari::CurrentReading, &error)) {
+    if (!ReadingFileIO::WriteReadingFile(path, reading_, &error)) {
         MessageBox::show(this,
                          QStringLiteral("The reading could not be saved to %1: %2")
                              .arg(QDir::toNativeSeparators(path), error),
@@ -242,11 +243,13 @@ void frmVedicAscendantSave::Form_Unload() {
     BringForward(resultScreen_);
 }
 
-void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen) {
+void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
+                         const zenthari::LagnaRecord& lagna,
+                         const zenthari::ReadingRecord& reading) {
     // Every opening shows a fresh report of the current sign.
     if (frmVedicAscendantSave* old = frmVedicAscendantSave::existing())
         old->close();
-    auto* report = new frmVedicAscendantSave(host, resultScreen);
+    auto* report = new frmVedicAscendantSave(host, resultScreen, lagna, reading);
     report->open();
     report->raise();
     report->activateWindow();

@@ -2,6 +2,9 @@
 
 #include "ui/shared/ScreenHost.h"
 
+#include "common/Records.h"
+#include "core/LagnaInformation.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -19,9 +22,11 @@ class QTextEdit;
 class frmVedicAscendantSave : public QDialog {
     Q_OBJECT
 public:
-    // A fresh report of the current lagna information, over the host's client area in front of
-    // resultScreen.
-    frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen);
+    // A fresh report of a lagna sign's facts, over the host's client area in front of
+    // resultScreen; its Save writes the reading.
+    frmVedicAscendantSave(ScreenHost& host, QWidget* resultScreen,
+                          const zenthari::LagnaRecord& lagna,
+                          const zenthari::ReadingRecord& reading);
     ~frmVedicAscendantSave() override;
 
     // The open report, or null.
@@ -49,7 +54,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load();
+    void Form_Load(const zenthari::LagnaRecord& lagna);
     void Form_Unload();
     void PlaceOverClientArea();
     void RTB_Change();
@@ -57,12 +62,15 @@ private:
 
     ScreenHost& host_;
     QPointer<QWidget> resultScreen_;
+    const zenthari::ReadingRecord reading_;
     bool unloaded_ = false;
 };
 
 // Creates and shows the report of the current lagna information, modal, in front of the result
 // screen; the report brings that screen to the front again when it closes.
-void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen);
+void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
+                         const zenthari::LagnaRecord& lagna,
+                         const zenthari::ReadingRecord& reading);
 
 // Prints the whole report, whatever part of it is selected, to printer as one job.
 void PrintReport(QTextEdit* rtb, QPrinter& printer);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The core keeps its texts as UTF-8 in standard strings; Qt shows them as QString.
+inline QString FromCore(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToCore(const QString& text) {
+    return text.toStdString();
+}
