@@ -2,6 +2,7 @@
 #include "common/Version.h"
 
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
 #include <QFrame>
@@ -74,16 +75,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     Line1_2->setFrameShape(QFrame::HLine);
     Line1_2->setFrameShadow(QFrame::Sunken);
 
-    Label3 = textLabel(QStringLiteral("Label3"),
-                       QStringLiteral("Home Business Opportunity. Start your own Internet "
-                                      "business and make money online. Get this software fully "
-                                      "branded for your website. "),
-                       this);
+    Label3 = textLabel(QStringLiteral("Label3"), Promotions::FullBrandOfferWithoutLink(), this);
     lblCoBrand = linkLabel(QStringLiteral("lblCoBrand"),
                            QStringLiteral("Click here for more details."), this);
-    lblHomePage =
-        linkLabel(QStringLiteral("lblHomePage"),
-                  QStringLiteral("Click here to visit ") + modHelp::ProductSiteName(), this);
+    lblHomePage = linkLabel(QStringLiteral("lblHomePage"), Promotions::VisitSite(), this);
 
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -6,6 +6,8 @@
 #include "app/frmAbout.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Menus.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
 #include <QApplication>
@@ -219,10 +221,7 @@ void frmMDI::createBannerBand(QWidget* parent) {
     Picture6->setCursor(LinkLabel::LinkCursor());
     Picture6->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
 
-    lblQuorvelBanner = new LinkLabel(
-        QStringLiteral("Talk astrology with other Zenthari users: visit our online forum at ") +
-            modHelp::ProductSiteName(),
-        Picture6);
+    lblQuorvelBanner = new LinkLabel(Promotions::ForumInvitation(), Picture6);
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
@@ -312,11 +311,7 @@ void frmMDI::createBottomBand(QWidget* parent) {
     palette.setColor(QPalette::Window, BottomBackground);
     PicCoBrand->setPalette(palette);
 
-    Label7 = new LinkLabel(
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. Click "
-                       "here for more details."),
-        PicCoBrand);
+    Label7 = new LinkLabel(Promotions::FullBrandOffer(), PicCoBrand);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
@@ -339,14 +334,11 @@ void frmMDI::createBottomBand(QWidget* parent) {
 }
 
 void frmMDI::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, [this] { mnuExit_Click(); });
-    modHelp::AddHelpMenu(menuBar(), {}, [this] { ShowAboutBox(this); });
-    modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mkmoney"));
+    Menus::Build(menuBar(), {{{QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
+                               [this] { mnuExit_Click(); }}},
+                             {},
+                             [this] { ShowAboutBox(this); },
+                             QStringLiteral("mkmoney")});
 }
 
 void frmMDI::OpenCalculator(int choice) {

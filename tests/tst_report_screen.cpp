@@ -396,6 +396,13 @@ void ReportScreenTest::promotionalLabels() {
     if (label == QLatin1String("Label3"))
         QCOMPARE(link->text(), QStringLiteral("Click Here To Visit ") + modHelp::ProductSiteName() +
                                    QStringLiteral(" Now"));
+    if (label == QLatin1String("Label12"))
+        QCOMPARE(link->text(),
+                 QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                "make money online. Get this software fully branded for your "
+                                "website. Click here for more details."));
+    if (label == QLatin1String("Label14"))
+        QVERIFY(link->text().contains(modHelp::ProductSiteName()));
     UrlRecorder recorder;
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(recorder.addresses(), QStringList{TestSupport::pageAddress(page)});

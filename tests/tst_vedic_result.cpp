@@ -534,6 +534,14 @@ void VedicResultTest::aboutSelectsItsTabAndLinksOpenPages() {
     QCOMPARE(urls.addresses(), expected);
 
     QCOMPARE(result->lblCoBrand->text(), QStringLiteral("Click here for more details"));
+    const QString fullBrand =
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                       "online. Get this software fully branded for your website. Click here for "
+                       "more details.");
+    QCOMPARE(result->lblFullBrand->text(), fullBrand);
+    QCOMPARE(result->Label25->text(), fullBrand);
+    QVERIFY(result->lblCoBrand1->text().startsWith("Co-brand this software for your site."));
+    QVERIFY(result->lblCoBrand1->text().endsWith("Click Here for more info on co-branding."));
     QCOMPARE(result->lblHomePage->text(),
              QStringLiteral("Click here to visit ") + modHelp::ProductSiteName());
     QCOMPARE(result->fraForum->title(), modHelp::ProductSiteName());

@@ -1,6 +1,7 @@
 #include "ui/rising/RisingSignBands.h"
 
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
 #include <QHBoxLayout>
@@ -9,30 +10,13 @@
 
 namespace RisingSignBands {
 
-QString SiteInvitationText() {
-    return QStringLiteral("Visit %1 for more astrology software and free online readings")
-        .arg(modHelp::ProductSiteName());
-}
-
-QString FullBrandText() {
-    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                          "money online. Get this software fully branded for your website. Click "
-                          "here for more details.");
-}
-
-QString CoBrandText() {
-    return QStringLiteral("Co-brand this software for your site. Offer it to your visitors with "
-                          "your own name and web address on every screen. Click Here for more "
-                          "info on co-branding.");
-}
-
 QWidget* CreateTopBand(QWidget* parent, LinkLabel*& label61) {
     auto* band = new QWidget(parent);
     band->setObjectName(QStringLiteral("topBand"));
     band->setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(band);
     layout->setContentsMargins(12, 6, 12, 6);
-    label61 = new LinkLabel(SiteInvitationText(), band);
+    label61 = new LinkLabel(Promotions::ForumInvitation(), band);
     label61->setObjectName(QStringLiteral("Label61"));
     label61->setTextFormat(Qt::PlainText);
     label61->setWordWrap(false);
@@ -54,12 +38,12 @@ QWidget* CreateBottomBand(QWidget* parent, LinkLabel*& fullBrand, LinkLabel*& co
 
     auto* offers = new QVBoxLayout;
     offers->setSpacing(6);
-    fullBrand = new LinkLabel(FullBrandText(), band);
+    fullBrand = new LinkLabel(Promotions::FullBrandOffer(), band);
     fullBrand->setObjectName(QStringLiteral("lblFullBrand"));
     fullBrand->setTextFormat(Qt::PlainText);
     QObject::connect(fullBrand, &LinkLabel::clicked, fullBrand,
                      [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
-    coBrand = new LinkLabel(CoBrandText(), band);
+    coBrand = new LinkLabel(Promotions::CoBrandOffer(), band);
     coBrand->setObjectName(QStringLiteral("lblCoBrand"));
     coBrand->setTextFormat(Qt::PlainText);
     QObject::connect(coBrand, &LinkLabel::clicked, coBrand,

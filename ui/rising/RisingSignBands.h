@@ -10,10 +10,6 @@ class QWidget;
 // branding offers and the buttons at the bottom.
 namespace RisingSignBands {
 
-QString SiteInvitationText();
-QString FullBrandText();
-QString CoBrandText();
-
 // The top band holding Label61, which opens the home page. The label is returned through label61.
 QWidget* CreateTopBand(QWidget* parent, LinkLabel*& label61);
 

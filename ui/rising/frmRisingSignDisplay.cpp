@@ -5,6 +5,7 @@
 #include "ui/rising/SignImageList.h"
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Menus.h"
 #include "ui/shared/modHelp.h"
 
 #include <QClipboard>
@@ -237,21 +238,17 @@ void frmRisingSignDisplay::createControls() {
 }
 
 void frmRisingSignDisplay::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileBack = file->addAction(QStringLiteral("&Back"));
-    mnuFileBack->setObjectName(QStringLiteral("mnuFileBack"));
-    connect(mnuFileBack, &QAction::triggered, this, &frmRisingSignDisplay::cmdBack_Click);
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &frmRisingSignDisplay::cmdExit_Click);
-
-    modHelp::AddHelpMenu(menuBar(),
-                         {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
-                          QStringLiteral("&Check for Software Update")},
-                         [this] { host().ShowAboutBox(this); });
-    mnuMakeMoneyOnline = modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
+    Menus::Build(
+        menuBar(),
+        {{{QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { cmdBack_Click(); }},
+          {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdExit_Click(); }}},
+         {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
+          QStringLiteral("&Check for Software Update")},
+         [this] { host().ShowAboutBox(this); },
+         QStringLiteral("mnuMakeMoneyOnline")});
+    mnuFileBack = Menus::Find(menuBar(), QStringLiteral("mnuFileBack"));
+    mnuExit = Menus::Find(menuBar(), QStringLiteral("mnuExit"));
+    mnuMakeMoneyOnline = Menus::Find(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImageList& images) {

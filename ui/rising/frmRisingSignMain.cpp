@@ -9,6 +9,7 @@
 #include "ui/rising/RisingSignEntries.h"
 #include "ui/rising/frmRisingSignDisplay.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
 
@@ -182,22 +183,17 @@ void frmRisingSignMain::createControls() {
 }
 
 void frmRisingSignMain::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    mnuFindZodiacRisingSign = file->addAction(QStringLiteral("Find My Zodiac &Rising Sign"));
-    mnuFindZodiacRisingSign->setObjectName(QStringLiteral("mnuFindZodiacRisingSign"));
-    connect(mnuFindZodiacRisingSign, &QAction::triggered, this,
-            &frmRisingSignMain::cmdProceed_Click);
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &frmRisingSignMain::cmdExit_Click);
-
-    modHelp::AddHelpMenu(menuBar(),
-                         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"),
-                          QStringLiteral("Check for Software &Update")},
-                         [this] { host().ShowAboutBox(this); });
-    mnuMakeMoneyOnline = modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
+    Menus::Build(
+        menuBar(),
+        {{{QStringLiteral("mnuFindZodiacRisingSign"), QStringLiteral("Find My Zodiac &Rising Sign"),
+           [this] { cmdProceed_Click(); }},
+          {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdExit_Click(); }}},
+         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+         [this] { host().ShowAboutBox(this); },
+         QStringLiteral("mnuMakeMoneyOnline")});
+    mnuFindZodiacRisingSign = Menus::Find(menuBar(), QStringLiteral("mnuFindZodiacRisingSign"));
+    mnuExit = Menus::Find(menuBar(), QStringLiteral("mnuExit"));
+    mnuMakeMoneyOnline = Menus::Find(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignMain::Form_Load() {

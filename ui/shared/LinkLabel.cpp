@@ -1,5 +1,7 @@
 #include "ui/shared/LinkLabel.h"
 
+#include "ui/shared/modHelp.h"
+
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,16 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setWordWrap(true);
+}
+
+LinkLabel* LinkLabel::ToPage(const QString& objectName, const QString& text, const QString& pageKey,
+                             QWidget* parent) {
+    auto* label = new LinkLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(text);
+    connect(label, &LinkLabel::clicked, label, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return label;
 }
 
 QCursor LinkLabel::LinkCursor() {

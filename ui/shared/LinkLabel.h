@@ -9,6 +9,11 @@ class LinkLabel : public QLabel {
 public:
     explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
 
+    // A plain-text link that opens a page of the product web site when clicked; the text is also
+    // its name for screen readers.
+    static LinkLabel* ToPage(const QString& objectName, const QString& text, const QString& pageKey,
+                             QWidget* parent);
+
     // The pointer that clickable controls show; shared with other clickable widgets.
     static QCursor LinkCursor();
 

@@ -5,7 +5,9 @@
 #include "io/ReadingFileIO.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/PlaceLookupComponent.h"
 #include "ui/vedic/frmVedicAscendantResult.h"
@@ -32,16 +34,6 @@
 
 namespace {
 ScreenSlot<frmVedicAscendantMain> theScreen;
-
-const QString FullBrandText = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-    "software fully branded for your website. Click here for more details.");
-// The caption keeps its doubled blanks; "&&" in it shows one "&", and a plain-text label shows
-// every character as it stands, so the label gets the single "&".
-const QString CoBrandText = QStringLiteral(
-    "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
-    "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
-    "co-branding.");
 
 QComboBox* chooseOnlyList(QWidget* parent, const QString& name, const QStringList& entries,
                           const QString& accessibleName) {
@@ -313,18 +305,11 @@ void frmVedicAscendantMain::createControls() {
     fraFullBrand = new QGroupBox(central);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     auto* brand = new QHBoxLayout(fraFullBrand);
-    lblFullBrand = new LinkLabel(FullBrandText, fraFullBrand);
-    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    lblFullBrand->setTextFormat(Qt::PlainText);
-    lblFullBrand->setAccessibleName(FullBrandText);
-    connect(lblFullBrand, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
-    lblCoBrand = new LinkLabel(CoBrandText, fraFullBrand);
-    lblCoBrand->setObjectName(QStringLiteral("lblCoBrand"));
-    lblCoBrand->setTextFormat(Qt::PlainText);
-    lblCoBrand->setAccessibleName(CoBrandText);
-    connect(lblCoBrand, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
+    lblFullBrand = LinkLabel::ToPage(QStringLiteral("lblFullBrand"), Promotions::FullBrandOffer(),
+                                     QStringLiteral("fully-branded"), fraFullBrand);
+    lblCoBrand =
+        LinkLabel::ToPage(QStringLiteral("lblCoBrand"), Promotions::InputScreenCoBrandOffer(),
+                          QStringLiteral("co-brand"), fraFullBrand);
     for (LinkLabel* link : {lblFullBrand, lblCoBrand}) {
         link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Clickable texts read as links.
@@ -355,18 +340,12 @@ void frmVedicAscendantMain::createControls() {
 }
 
 void frmVedicAscendantMain::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    mnuCalculate = file->addAction(QStringLiteral("&Calculate"));
-    mnuCalculate->setObjectName(QStringLiteral("mnuCalculate"));
-    connect(mnuCalculate, &QAction::triggered, this, &frmVedicAscendantMain::mnuCalculate_Click);
-
-    modHelp::AddHelpMenu(menuBar(),
-                         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"),
-                          QStringLiteral("Check for Software &Update")},
-                         [this] { host().ShowAboutBox(this); });
-    modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoney"));
+    Menus::Build(menuBar(), {{{QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"),
+                               [this] { mnuCalculate_Click(); }}},
+                             {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+                             [this] { host().ShowAboutBox(this); },
+                             QStringLiteral("mnuMakeMoney")});
+    mnuCalculate = Menus::Find(menuBar(), QStringLiteral("mnuCalculate"));
 }
 
 AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {

@@ -1,6 +1,8 @@
 #include "ui/vedic/frmVedicAscendantResult.h"
 
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Menus.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
@@ -33,10 +35,6 @@ ScreenSlot<frmVedicAscendantResult> theScreen;
 
 const QString InitialPicture = QStringLiteral(":/pictures/lagna-initial.png");
 
-const QString FullBrandText = QStringLiteral(
-    "Home Business Opportunity. Start your own Internet business and make money online. Get this "
-    "software fully branded for your website. Click here for more details.");
-
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -67,17 +65,12 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& acc
 
 LinkLabel* linkLabel(QWidget* parent, const QString& name, const QString& text,
                      const QString& pageKey) {
-    auto* label = new LinkLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(text);
+    LinkLabel* label = LinkLabel::ToPage(name, text, pageKey, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Clickable texts read as links.
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
     label->setPalette(palette);
-    QObject::connect(label, &LinkLabel::clicked, label,
-                     [pageKey] { modHelp::OpenWebPage(pageKey); });
     return label;
 }
 
@@ -226,25 +219,20 @@ void frmVedicAscendantResult::createControls() {
     fraFullBrand = new QGroupBox(central);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     auto* fullBrand = new QVBoxLayout(fraFullBrand);
-    lblFullBrand = linkLabel(fraFullBrand, QStringLiteral("lblFullBrand"), FullBrandText,
-                             QStringLiteral("fully-branded"));
+    lblFullBrand = linkLabel(fraFullBrand, QStringLiteral("lblFullBrand"),
+                             Promotions::FullBrandOffer(), QStringLiteral("fully-branded"));
     fullBrand->addWidget(lblFullBrand);
     promotions->addWidget(fraFullBrand, 0, 0, Qt::AlignTop);
 
     fraForum = new QGroupBox(modHelp::ProductSiteName(), central);
     fraForum->setObjectName(QStringLiteral("fraForum"));
     auto* forum = new QVBoxLayout(fraForum);
-    Label61 = linkLabel(fraForum, QStringLiteral("Label61"),
-                        QStringLiteral("Join our online discussion board: share your readings and "
-                                       "talk astrology with other users. Click here to visit."),
+    Label61 = linkLabel(fraForum, QStringLiteral("Label61"), Promotions::ForumInvitation(),
                         QStringLiteral("home-page"));
     forum->addWidget(Label61);
     promotions->addWidget(fraForum, 0, 1, Qt::AlignTop);
 
-    lblCoBrand1 = linkLabel(central, QStringLiteral("lblCoBrand1"),
-                            QStringLiteral("Co-brand this software for your site. Put your site's "
-                                           "name and link here. Click here for more info on "
-                                           "co-branding."),
+    lblCoBrand1 = linkLabel(central, QStringLiteral("lblCoBrand1"), Promotions::CoBrandOffer(),
                             QStringLiteral("co-brand"));
     promotions->addWidget(lblCoBrand1, 1, 0, 1, 2);
     promotions->setColumnStretch(0, 1);
@@ -314,12 +302,11 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
     Label23->setWordWrap(true);
     column->addWidget(Label23);
 
-    lblHomePage = linkLabel(page, QStringLiteral("lblHomePage"),
-                            QStringLiteral("Click here to visit ") + modHelp::ProductSiteName(),
+    lblHomePage = linkLabel(page, QStringLiteral("lblHomePage"), Promotions::VisitSite(),
                             QStringLiteral("home-page"));
     column->addWidget(lblHomePage);
 
-    Label25 = plainLabel(page, QStringLiteral("Label25"), FullBrandText);
+    Label25 = plainLabel(page, QStringLiteral("Label25"), Promotions::FullBrandOffer());
     Label25->setWordWrap(true);
     column->addWidget(Label25);
 
@@ -333,23 +320,17 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
 }
 
 void frmVedicAscendantResult::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    mnuBack = file->addAction(QStringLiteral("&Back"));
-    mnuBack->setObjectName(QStringLiteral("mnuBack"));
-    connect(mnuBack, &QAction::triggered, this, &frmVedicAscendantResult::mnuBack_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("mnuFile1"));
-    mnuSave = file->addAction(QStringLiteral("&Save"));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    connect(mnuSave, &QAction::triggered, this, &frmVedicAscendantResult::mnuSave_Click);
-
     // On this screen "About Software" shows the About tab rather than the About box.
-    modHelp::AddHelpMenu(menuBar(),
-                         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2"),
-                          QStringLiteral("Check for Software &Update")},
-                         [this] { mnuAbout_Click(); });
-    modHelp::AddMakeMoneyItem(menuBar(), QStringLiteral("mnuMakeMoney"));
+    Menus::Build(
+        menuBar(),
+        {{{QStringLiteral("mnuBack"), QStringLiteral("&Back"), [this] { mnuBack_Click(); }},
+          Menus::Separator(QStringLiteral("mnuFile1")),
+          {QStringLiteral("mnuSave"), QStringLiteral("&Save"), [this] { mnuSave_Click(); }}},
+         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+         [this] { mnuAbout_Click(); },
+         QStringLiteral("mnuMakeMoney")});
+    mnuBack = Menus::Find(menuBar(), QStringLiteral("mnuBack"));
+    mnuSave = Menus::Find(menuBar(), QStringLiteral("mnuSave"));
 }
 
 void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,

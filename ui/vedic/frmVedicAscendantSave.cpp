@@ -7,6 +7,7 @@
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/modRTB.h"
 
@@ -83,20 +84,13 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setAutoDefault(false);
 
-    const QString site = modHelp::ProductSiteName();
-    Label12 = new LinkLabel(
-        QStringLiteral("Get this software fully branded with your own name and web site"), this);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label3 =
-        new LinkLabel(QStringLiteral("Click Here To Visit ") + site + QStringLiteral(" Now"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label14 = new LinkLabel(
-        QStringLiteral("Talk about astrology with other users on the %1 discussion board")
-            .arg(site),
-        this);
-    Label14->setObjectName(QStringLiteral("Label14"));
+    Label12 = LinkLabel::ToPage(QStringLiteral("Label12"), Promotions::FullBrandOffer(),
+                                QStringLiteral("fully-branded"), this);
+    Label3 = LinkLabel::ToPage(QStringLiteral("Label3"), Promotions::VisitSiteNow(),
+                               QStringLiteral("home-page"), this);
+    Label14 = LinkLabel::ToPage(QStringLiteral("Label14"), Promotions::ForumInvitation(),
+                                QStringLiteral("home-page"), this);
     for (LinkLabel* label : {Label12, Label3, Label14}) {
-        label->setTextFormat(Qt::PlainText);
         QFont underlined = label->font();
         underlined.setUnderline(true);
         label->setFont(underlined);
@@ -119,12 +113,6 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
 
     connect(cmdSave, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdPrint_Click);
-    connect(Label12, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
-    connect(Label3, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("home-page")); });
-    connect(Label14, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("home-page")); });
 
     resize(640, 600);
     Form_Load(lagna);
