@@ -4,6 +4,7 @@
 #include "app/CalculatorScreens.h"
 #include "app/StartUp.h"
 #include "app/frmAbout.h"
+#include "ui/shared/AccessKeys.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -115,7 +116,11 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     MDIForm_Load();
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI() {
+    // The client area outlives this part of the window and hides its screens as it goes; the
+    // screens then have no host to tell.
+    disconnect(mdiArea_, nullptr, this, nullptr);
+}
 
 frmMDI* frmMDI::instance() {
     return theMainWindow;
@@ -140,6 +145,8 @@ void frmMDI::MDIForm_Load() {
     mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdiArea_->viewport()->installEventFilter(this);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ScreensChanged(); });
+    new AccessKeys(this, [this] { return currentScreen(); });
     createWelcomePanel();
 
     createBottomBand(central);
@@ -334,11 +341,34 @@ void frmMDI::createBottomBand(QWidget* parent) {
 }
 
 void frmMDI::createMenus() {
-    Menus::Build(menuBar(), {{{QStringLiteral("mnuExit"), QStringLiteral("E&xit"),
-                               [this] { mnuExit_Click(); }}},
-                             {},
-                             [this] { ShowAboutBox(this); },
-                             QStringLiteral("mkmoney")});
+    ownMenuItems_ = Menus::Build(
+        this, {{{QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); }}},
+               {},
+               [this] { ShowAboutBox(this); },
+               QStringLiteral("mkmoney")});
+    Menus::Show(menuBar(), ownMenuItems_);
+}
+
+ChildScreen* frmMDI::currentScreen() const {
+    const auto shownScreen = [](QMdiSubWindow* sub) -> ChildScreen* {
+        auto* screen = sub ? qobject_cast<ChildScreen*>(sub->widget()) : nullptr;
+        return screen && sub->isVisible() && !screen->isUnloading() ? screen : nullptr;
+    };
+    if (ChildScreen* current = shownScreen(mdiArea_->currentSubWindow()))
+        return current;
+    const QList<QMdiSubWindow*> stacked = mdiArea_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        if (ChildScreen* screen = shownScreen(*it))
+            return screen;
+    }
+    return nullptr;
+}
+
+void frmMDI::ScreensChanged() {
+    // A screen without menus of its own leaves the main window's in the bar.
+    const ChildScreen* screen = currentScreen();
+    Menus::Show(menuBar(),
+                screen && !screen->menuItems().isEmpty() ? screen->menuItems() : ownMenuItems_);
 }
 
 void frmMDI::OpenCalculator(int choice) {

@@ -6,7 +6,9 @@
 
 #include <array>
 
+class ChildScreen;
 class LinkLabel;
+class QAction;
 class QFrame;
 class QLabel;
 class QMdiArea;
@@ -41,6 +43,12 @@ public:
     void ShowWelcomePanel() override;
     void HideWelcomePanel() override;
     bool isWelcomePanelVisible() const;
+    void ScreensChanged() override;
+
+    // The calculator screen the user works in: the current one of the client area, or else the
+    // one on top; null when none is shown. Its menus stand in this window's menu bar, and its
+    // access keys go before this window's own.
+    ChildScreen* currentScreen() const;
 
     // Choice band
     QWidget* Picture1 = nullptr;
@@ -82,4 +90,5 @@ private:
     void mnuExit_Click();
 
     QMdiArea* mdiArea_ = nullptr;
+    QList<QAction*> ownMenuItems_;
 };

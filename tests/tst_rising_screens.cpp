@@ -884,6 +884,7 @@ void RisingScreensTest::altKeysOpenTheScreensOwnMenus() {
     QCOMPARE(popup->objectName(), QStringLiteral("mnuFile"));
     QVERIFY(input->isAncestorOf(popup->parentWidget()));
     popup->close();
+    QVERIFY(TestSupport::reactivate(mdi_));
     QVERIFY(input->txtName->text().isEmpty());
     QVERIFY(MessageBox::shownMessages().isEmpty());
 

@@ -202,8 +202,8 @@ private slots:
         QStringList top;
         for (QAction* action : main->menuBar()->actions())
             top << action->objectName() + "=" + action->text();
-        QCOMPARE(top,
-                 (QStringList{"mnuFile=&File", "mnuHelp=&Help", "mkmoney=Make Money &Online"}));
+        // Make Money Online is switched off, and stays out of the bar so it claims no key.
+        QCOMPARE(top, (QStringList{"mnuFile=&File", "mnuHelp=&Help"}));
         QStringList file;
         for (QAction* action : main->findChild<QAction*>("mnuFile")->menu()->actions())
             file << action->objectName() + "=" + action->text();
@@ -217,6 +217,7 @@ private slots:
                                     "mnuSep2=-", "mnuAbout=&About Software"}));
         // Make Money Online is switched off: not shown, and no shortcut reaches it.
         QAction* money = main->findChild<QAction*>("mkmoney");
+        QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
         QVERIFY(!money->isVisible());
         QVERIFY(!money->isEnabled());
     }

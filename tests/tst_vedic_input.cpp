@@ -162,24 +162,26 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
 }
 
 void VedicInputTest::menus() {
-    QMenuBar* bar = screen->menuBar();
+    const QList<QAction*> bar = screen->menuItems();
     QStringList top;
-    for (QAction* action : bar->actions())
+    for (QAction* action : bar)
         top << action->objectName();
     QCOMPARE(top, (QStringList{"mnuFile", "mnuHelp", "mnuMakeMoney"}));
-    QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
+    QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
+    // The main window's menu bar shows this screen's menus; the switched-off item stays out.
+    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
     auto* calculate = screen->findChild<QAction*>("mnuCalculate");
     QVERIFY(calculate);
     QCOMPARE(calculate->text(), QStringLiteral("&Calculate"));
 
-    QMenu* help = bar->actions().at(1)->menu();
+    QMenu* help = bar.at(1)->menu();
     QStringList items;
     for (QAction* action : help->actions())
         items << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
     QCOMPARE(items, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                  "mnuHelp1=-", "mnuUpdate=Check for Software &Update", "mnuHelp2=-",
                                  "mnuAbout=&About Software"}));
-    QAction* money = bar->actions().at(2);
+    QAction* money = bar.at(2);
     QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
     QVERIFY(!money->isVisible());
     QVERIFY(!money->isEnabled());

@@ -552,23 +552,25 @@ void VedicResultTest::aboutSelectsItsTabAndLinksOpenPages() {
 void VedicResultTest::menus() {
     frmVedicAscendantResult* result = showFor(3, 15, 10, 30);
     QVERIFY(result);
-    QMenuBar* bar = result->menuBar();
+    const QList<QAction*> bar = result->menuItems();
     QStringList top;
-    for (QAction* action : bar->actions())
+    for (QAction* action : bar)
         top << action->objectName() + "=" + action->text();
     QCOMPARE(top,
              (QStringList{"mnuFile=&File", "mnuHelp=&Help", "mnuMakeMoney=Make Money &Online"}));
     QStringList file;
-    for (QAction* action : bar->actions().at(0)->menu()->actions())
+    for (QAction* action : bar.at(0)->menu()->actions())
         file << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
     QCOMPARE(file, (QStringList{"mnuBack=&Back", "mnuFile1=-", "mnuSave=&Save"}));
     QStringList help;
-    for (QAction* action : bar->actions().at(1)->menu()->actions())
+    for (QAction* action : bar.at(1)->menu()->actions())
         help << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
     QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=-",
                                 "mnuUpdate=Check for Software &Update", "mnuHelp2=-",
                                 "mnuAbout=&About Software"}));
-    QVERIFY(!bar->actions().at(2)->isVisible());
+    QVERIFY(!bar.at(2)->isVisible());
+    // While the result screen is the one in use, the main window's menu bar is its.
+    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
 }
 
 void VedicResultTest::smallScreenScrollsToEveryPart() {

@@ -5,6 +5,8 @@
 
 #include <QDesktopServices>
 #include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
 
 UrlRecorder::UrlRecorder() {
     for (const char* scheme : {"http", "https", "file", "mailto"})
@@ -36,6 +38,11 @@ void isolate() {
 
 QString pageAddress(const QString& pageKey) {
     return modHelp::PageAddress(pageKey);
+}
+
+bool reactivate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 
 } // namespace TestSupport

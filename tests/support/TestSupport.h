@@ -6,6 +6,8 @@
 
 // Records every address the program hands to the desktop instead of opening a browser.
 // Create one per test; it unregisters itself before it dies.
+class QWidget;
+
 class UrlRecorder : public QObject {
     Q_OBJECT
 public:
@@ -25,4 +27,8 @@ namespace TestSupport {
 void isolate();
 // The address of a page of the product web site, as the program builds it.
 QString pageAddress(const QString& pageKey);
+// A desktop hands the activation back to the window beneath when a pop-up menu closes; the
+// offscreen platform leaves the closed pop-up active, so window shortcuts would not fire. Makes
+// window active again and returns whether it is.
+bool reactivate(QWidget* window);
 } // namespace TestSupport

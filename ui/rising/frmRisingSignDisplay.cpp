@@ -238,17 +238,17 @@ void frmRisingSignDisplay::createControls() {
 }
 
 void frmRisingSignDisplay::createMenus() {
-    Menus::Build(
-        menuBar(),
+    setMenuItems(Menus::Build(
+        this,
         {{{QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { cmdBack_Click(); }},
           {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdExit_Click(); }}},
          {QStringLiteral("mnuFileSep1"), QStringLiteral("mnuFileSep2"),
           QStringLiteral("&Check for Software Update")},
          [this] { host().ShowAboutBox(this); },
-         QStringLiteral("mnuMakeMoneyOnline")});
-    mnuFileBack = Menus::Find(menuBar(), QStringLiteral("mnuFileBack"));
-    mnuExit = Menus::Find(menuBar(), QStringLiteral("mnuExit"));
-    mnuMakeMoneyOnline = Menus::Find(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
+         QStringLiteral("mnuMakeMoneyOnline")}));
+    mnuFileBack = Menus::Find(this, QStringLiteral("mnuFileBack"));
+    mnuExit = Menus::Find(this, QStringLiteral("mnuExit"));
+    mnuMakeMoneyOnline = Menus::Find(this, QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImageList& images) {

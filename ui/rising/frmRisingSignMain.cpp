@@ -183,17 +183,16 @@ void frmRisingSignMain::createControls() {
 }
 
 void frmRisingSignMain::createMenus() {
-    Menus::Build(
-        menuBar(),
-        {{{QStringLiteral("mnuFindZodiacRisingSign"), QStringLiteral("Find My Zodiac &Rising Sign"),
-           [this] { cmdProceed_Click(); }},
-          {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdExit_Click(); }}},
-         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
-         [this] { host().ShowAboutBox(this); },
-         QStringLiteral("mnuMakeMoneyOnline")});
-    mnuFindZodiacRisingSign = Menus::Find(menuBar(), QStringLiteral("mnuFindZodiacRisingSign"));
-    mnuExit = Menus::Find(menuBar(), QStringLiteral("mnuExit"));
-    mnuMakeMoneyOnline = Menus::Find(menuBar(), QStringLiteral("mnuMakeMoneyOnline"));
+    setMenuItems(Menus::Build(
+        this, {{{QStringLiteral("mnuFindZodiacRisingSign"),
+                 QStringLiteral("Find My Zodiac &Rising Sign"), [this] { cmdProceed_Click(); }},
+                {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdExit_Click(); }}},
+               {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+               [this] { host().ShowAboutBox(this); },
+               QStringLiteral("mnuMakeMoneyOnline")}));
+    mnuFindZodiacRisingSign = Menus::Find(this, QStringLiteral("mnuFindZodiacRisingSign"));
+    mnuExit = Menus::Find(this, QStringLiteral("mnuExit"));
+    mnuMakeMoneyOnline = Menus::Find(this, QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignMain::Form_Load() {

@@ -1,18 +1,17 @@
 #include "ui/shared/ChildScreen.h"
 
-#include "ui/shared/MenuMnemonics.h"
-
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QProxyStyle>
 
 ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QString& title)
     : host_(host) {
     setObjectName(objectName);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The screen's own menus answer Alt+letter while the user works in it, not the main window's.
-    new MenuMnemonics(this, menuBar());
 }
 
 ChildScreen::~ChildScreen() = default;
@@ -34,6 +33,9 @@ void ChildScreen::showScreen() {
         show();
         return;
     }
+    // A maximized screen keeps its own title bar with its window buttons, instead of handing
+    // them to the main window's menu bar as small icons.
+    sub->setStyle(MaximizedTitleBarStyle());
     show();
     sub->adjustSize();
     sub->show();
@@ -41,6 +43,9 @@ void ChildScreen::showScreen() {
     sub->raise();
     if (QMdiArea* own = sub->mdiArea())
         own->setActiveSubWindow(sub);
+    if (QWidget* focus = firstFocus())
+        focus->setFocus(Qt::OtherFocusReason);
+    host_.ScreensChanged();
 }
 
 void ChildScreen::replaceWith(ChildScreen* next, Leaving leaving) {
@@ -59,6 +64,7 @@ void ChildScreen::hideScreen() {
         sub->hide();
     else
         hide();
+    host_.ScreensChanged();
 }
 
 void ChildScreen::unloadScreen() {
@@ -74,15 +80,37 @@ bool ChildScreen::isScreenVisible() const {
 }
 
 void ChildScreen::closeEvent(QCloseEvent* event) {
-    if (!unloaded_) {
-        unloaded_ = true;
-        Form_Unload();
-    }
     event->accept();
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    Form_Unload();
+    // The screen is on its way out: its menus leave the host's menu bar now.
+    menuItems_.clear();
+    host_.ScreensChanged();
 }
 
 void ChildScreen::Form_Unload() {
     host_.ShowWelcomePanel();
+}
+
+QStyle* MaximizedTitleBarStyle() {
+    // The title bar stays when the style asks maximized windows to fill the space.
+    class Style : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const override {
+            if (hint == SH_Workspace_FillSpaceOnMaximize)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returnData);
+        }
+    };
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new Style;
+        style->setParent(qApp);
+    }
+    return style;
 }
 
 void PlaceAtTopCentre(QMdiSubWindow* window) {

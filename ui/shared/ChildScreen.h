@@ -2,8 +2,14 @@
 
 #include "ui/shared/ScreenHost.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <utility>
+
+class QAction;
+class QStyle;
 
 class QMdiSubWindow;
 
@@ -31,6 +37,11 @@ public:
     void replaceWith(ChildScreen* next, Leaving leaving);
 
     bool isScreenVisible() const;
+
+    // The items of this screen's menu bar ("&File", "&Help", "Make Money &Online"). The host's
+    // menu bar shows them while the user works in this screen, so the screen's menu keys are
+    // the only ones then.
+    const QList<QAction*>& menuItems() const { return menuItems_; }
     // True from the moment the screen starts to close; it is then never handed out again.
     bool isUnloading() const { return unloaded_; }
     QMdiSubWindow* subWindow() const;
@@ -38,15 +49,24 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     virtual void Form_Unload();
+    void setMenuItems(QList<QAction*> items) { menuItems_ = std::move(items); }
+    // Where the keyboard focus goes when the screen is shown: the first entry of an input
+    // screen, the default button of a result screen.
+    virtual QWidget* firstFocus() const { return nullptr; }
 
 private:
     ScreenHost& host_;
+    QList<QAction*> menuItems_;
     bool unloaded_ = false;
 };
 
 // Places a child window at the top of its client area, centred across the area's width (at its
 // left edge when it is wider than the area).
 void PlaceAtTopCentre(QMdiSubWindow* window);
+
+// The style of a screen's window frame: the application's, except that a maximized screen keeps
+// its title bar.
+QStyle* MaximizedTitleBarStyle();
 
 // The one screen of a kind: created and loaded on first use, and created afresh once the
 // previous one has begun to close, so a closing screen is never reused.

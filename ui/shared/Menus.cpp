@@ -10,9 +10,9 @@ namespace Menus {
 
 namespace {
 
-QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption,
-               const QList<Entry>& entries) {
-    QMenu* menu = bar->addMenu(caption);
+QMenu* makeMenu(QWidget* owner, const QString& name, const QString& caption,
+                const QList<Entry>& entries) {
+    auto* menu = new QMenu(caption, owner);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     for (const Entry& entry : entries) {
@@ -31,36 +31,52 @@ Entry page(const QString& name, const QString& caption, const QString& pageKey) 
 
 } // namespace
 
-void Build(QMenuBar* bar, const MenuBar& menus) {
-    addMenu(bar, QStringLiteral("mnuFile"), QStringLiteral("&File"), menus.file);
+QList<QAction*> Build(QWidget* owner, const MenuBar& menus) {
+    QMenu* file = makeMenu(owner, QStringLiteral("mnuFile"), QStringLiteral("&File"), menus.file);
     const std::function<void()> about = menus.about;
-    addMenu(bar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-            {page(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
-                  QStringLiteral("help-web-page")),
-             page(QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
-                  QStringLiteral("home-page")),
-             Separator(menus.help.firstSeparator),
-             page(QStringLiteral("mnuUpdate"), menus.help.updateCaption,
-                  QStringLiteral("download-web-page")),
-             Separator(menus.help.secondSeparator),
-             {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), [about] {
-                  if (about)
-                      about();
-              }}});
+    QMenu* help =
+        makeMenu(owner, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
+                 {page(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                       QStringLiteral("help-web-page")),
+                  page(QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
+                       QStringLiteral("home-page")),
+                  Separator(menus.help.firstSeparator),
+                  page(QStringLiteral("mnuUpdate"), menus.help.updateCaption,
+                       QStringLiteral("download-web-page")),
+                  Separator(menus.help.secondSeparator),
+                  {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), [about] {
+                       if (about)
+                           about();
+                   }}});
 
-    QAction* makeMoney = bar->addAction(QStringLiteral("Make Money &Online"));
+    auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), owner);
     makeMoney->setObjectName(menus.makeMoneyName);
     QObject::connect(makeMoney, &QAction::triggered, makeMoney,
                      [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
     // Switched off: hidden on every window, and disabled so no shortcut can reach it.
     makeMoney->setEnabled(false);
     makeMoney->setVisible(false);
+    return {file->menuAction(), help->menuAction(), makeMoney};
 }
 
-QAction* Find(const QMenuBar* bar, const QString& name) {
-    for (QAction* action : bar->findChildren<QAction*>(name))
+QAction* Find(const QWidget* owner, const QString& name) {
+    for (QAction* action : owner->findChildren<QAction*>(name))
         return action;
     return nullptr;
+}
+
+void Show(QMenuBar* bar, const QList<QAction*>& items) {
+    QList<QAction*> shown;
+    for (QAction* item : items) {
+        if (item->isVisible())
+            shown.append(item);
+    }
+    if (bar->actions() == shown)
+        return;
+    // Removed one by one: clear() would delete the items the bar owns.
+    for (QAction* item : bar->actions())
+        bar->removeAction(item);
+    bar->addActions(shown);
 }
 
 } // namespace Menus

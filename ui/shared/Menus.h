@@ -8,10 +8,12 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // The menus of the main window and the calculator screens: each window writes down its own File
 // entries, and the Help menu and the switched-off "Make Money &Online" item are built here the
-// same way for every window.
+// same way for every window. The main window's menu bar shows the menus of the calculator screen
+// the user works in, and its own while none is open.
 namespace Menus {
 
 // One entry of a menu: an item with its name, caption and action, or, without a caption, a
@@ -42,11 +44,16 @@ struct MenuBar {
     QString makeMoneyName;
 };
 
-// Fills the bar. Every menu, item and separator carries its name as its object name, so that it
-// can be found by it (QMenuBar::findChild<QAction*>("mnuExit")).
-void Build(QMenuBar* bar, const MenuBar& menus);
+// Makes a window's menus, owned by the window, and returns the items of its menu bar in order:
+// "&File", "&Help" and "Make Money &Online". Every menu, item and separator carries its name as
+// its object name, so that it can be found by it.
+QList<QAction*> Build(QWidget* owner, const MenuBar& menus);
 
-// The item or separator of that name in a bar built here, or null.
-QAction* Find(const QMenuBar* bar, const QString& name);
+// The item or separator of that name among a window's menus, or null.
+QAction* Find(const QWidget* owner, const QString& name);
+
+// Puts these items into the bar in place of the ones it shows. An item that is hidden stays out
+// of it: the bar would still give it its access key, taking the key from a visible control.
+void Show(QMenuBar* bar, const QList<QAction*>& items);
 
 } // namespace Menus

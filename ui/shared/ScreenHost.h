@@ -18,6 +18,9 @@ public:
     virtual void HideWelcomePanel() = 0;
     // The About box, modal, in front of owner.
     virtual void ShowAboutBox(QWidget* owner) = 0;
+    // A screen was shown, hidden or closed: the host's menu bar follows the screen the user now
+    // works in.
+    virtual void ScreensChanged() = 0;
 
 protected:
     ~ScreenHost() = default;

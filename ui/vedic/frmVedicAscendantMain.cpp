@@ -340,12 +340,12 @@ void frmVedicAscendantMain::createControls() {
 }
 
 void frmVedicAscendantMain::createMenus() {
-    Menus::Build(menuBar(), {{{QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"),
-                               [this] { mnuCalculate_Click(); }}},
-                             {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
-                             [this] { host().ShowAboutBox(this); },
-                             QStringLiteral("mnuMakeMoney")});
-    mnuCalculate = Menus::Find(menuBar(), QStringLiteral("mnuCalculate"));
+    setMenuItems(Menus::Build(this, {{{QStringLiteral("mnuCalculate"), QStringLiteral("&Calculate"),
+                                       [this] { mnuCalculate_Click(); }}},
+                                     {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+                                     [this] { host().ShowAboutBox(this); },
+                                     QStringLiteral("mnuMakeMoney")}));
+    mnuCalculate = Menus::Find(this, QStringLiteral("mnuCalculate"));
 }
 
 AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {

@@ -321,16 +321,15 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
 
 void frmVedicAscendantResult::createMenus() {
     // On this screen "About Software" shows the About tab rather than the About box.
-    Menus::Build(
-        menuBar(),
-        {{{QStringLiteral("mnuBack"), QStringLiteral("&Back"), [this] { mnuBack_Click(); }},
-          Menus::Separator(QStringLiteral("mnuFile1")),
-          {QStringLiteral("mnuSave"), QStringLiteral("&Save"), [this] { mnuSave_Click(); }}},
-         {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
-         [this] { mnuAbout_Click(); },
-         QStringLiteral("mnuMakeMoney")});
-    mnuBack = Menus::Find(menuBar(), QStringLiteral("mnuBack"));
-    mnuSave = Menus::Find(menuBar(), QStringLiteral("mnuSave"));
+    setMenuItems(Menus::Build(
+        this, {{{QStringLiteral("mnuBack"), QStringLiteral("&Back"), [this] { mnuBack_Click(); }},
+                Menus::Separator(QStringLiteral("mnuFile1")),
+                {QStringLiteral("mnuSave"), QStringLiteral("&Save"), [this] { mnuSave_Click(); }}},
+               {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
+               [this] { mnuAbout_Click(); },
+               QStringLiteral("mnuMakeMoney")}));
+    mnuBack = Menus::Find(this, QStringLiteral("mnuBack"));
+    mnuSave = Menus::Find(this, QStringLiteral("mnuSave"));
 }
 
 void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
