@@ -11,6 +11,7 @@
 #include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -106,9 +107,80 @@ void setUnderline(QLabel* label, bool on) {
     label->setFont(font);
 }
 
+// The client area as assistive technology sees it. The welcome panel lives in the area's viewport,
+// which the area's own description leaves out (it lists only the screens), so a screen reader
+// would never find the panel's captions. Here the area lists the panel while it shows, then the
+// screens.
+class AccessibleClientArea : public QAccessibleWidget {
+public:
+    explicit AccessibleClientArea(QMdiArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> all = children();
+        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
+                                                : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> children() const {
+        auto* area = static_cast<QMdiArea*>(widget());
+        QList<QWidget*> all;
+        if (QWidget* panel = welcomePanel(area); panel && panel->isVisibleTo(area))
+            all.append(panel);
+        for (QMdiSubWindow* sub : area->subWindowList())
+            all.append(sub);
+        return all;
+    }
+
+public:
+    static QWidget* welcomePanel(const QMdiArea* area) {
+        return area->viewport()->findChild<QWidget*>(QStringLiteral("picMain"),
+                                                     Qt::FindDirectChildrenOnly);
+    }
+};
+
+// The welcome panel's place in that description: a pane whose parent is the client area.
+class AccessibleWelcomePanel : public QAccessibleWidget {
+public:
+    explicit AccessibleWelcomePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QAccessibleInterface* parent() const override {
+        QWidget* viewport = widget()->parentWidget();
+        return viewport ? QAccessible::queryAccessibleInterface(viewport->parentWidget()) : nullptr;
+    }
+    // Named by its heading, the first caption.
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            if (auto* heading = widget()->findChild<QLabel*>(QStringLiteral("lblCaption_0")))
+                return heading->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* clientAreaInterfaces(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->window()->objectName() != QLatin1String("frmMDI"))
+        return nullptr;
+    if (className == QLatin1String("QMdiArea"))
+        return new AccessibleClientArea(static_cast<QMdiArea*>(widget));
+    if (widget->objectName() == QLatin1String("picMain"))
+        return new AccessibleWelcomePanel(widget);
+    return nullptr;
+}
+
 } // namespace
 
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(clientAreaInterfaces);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     theMainWindow = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(zenthari::NameAndVersion));
@@ -279,9 +351,8 @@ void frmMDI::createWelcomePanel() {
         if (i != 1)
             caption->setWordWrap(false);
         if (i < 3) {
-            // Text only: no pointer picture, no keyboard stop.
-            caption->unsetCursor();
-            caption->setFocusPolicy(Qt::NoFocus);
+            // Text only: no pointer picture, read as text rather than as a link.
+            caption->setLink(false);
             setTextColor(caption, QColor(0x2b, 0x1d, 0x5c));
         } else {
             setTextColor(caption, QColor(0x5b, 0x2c, 0x91));

@@ -13,6 +13,7 @@
 #include "ui/vedic/frmVedicAscendantSave.h"
 #include "ui/vedic/modRTB.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +209,9 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
     QCOMPARE(QApplication::activeModalWidget(), report);
     QVERIFY(report->RTB->isReadOnly());
     QVERIFY(report->RTB->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // A screen reader announces the view as the report.
+    QCOMPARE(QAccessible::queryAccessibleInterface(report->RTB)->text(QAccessible::Name),
+             QStringLiteral("Vedic Ascendant report"));
     QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
     QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
     QCOMPARE(report->RTB->font().pointSizeF(), 9.75);

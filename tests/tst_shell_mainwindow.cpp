@@ -10,6 +10,7 @@
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -259,21 +261,62 @@ private slots:
         QCOMPARE(control->cursor().shape(), LinkLabel::LinkCursor().shape());
     }
 
-    void keyboardReachesEveryLink() {
+    void linksAreNoTabStopsButScreenReadersPressThem() {
         UrlRecorder recorder;
-        QCOMPARE(QApplication::focusWidget(), main->cmdSelectOption[0]);
         for (LinkLabel* link : {main->lblQuorvelBanner, main->Label7}) {
-            QVERIFY(link->focusPolicy() & Qt::TabFocus);
-            link->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(link, Qt::Key_Return);
+            QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::Link);
+            QCOMPARE(face->text(QAccessible::Name), link->text());
+            QCOMPARE(face->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
         QCOMPARE(recorder.addresses(), (QStringList{TestSupport::pageAddress("home-page"),
                                                     TestSupport::pageAddress("fully-branded")}));
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(main->lblCaption[i]->focusPolicy(), Qt::NoFocus);
-        main->lblCaption[4]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(main->lblCaption[4], Qt::Key_Space);
+        QCOMPARE(ends, 0);
+    }
+
+    // The welcome panel's captions are in the accessibility tree under the client area, in
+    // their order; captions 3 and 4 are links whose press opens their calculator, the others
+    // text that nothing can press.
+    void welcomePanelIsReadAndUsedByScreenReaders() {
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(main->clientArea());
+        QVERIFY(area);
+        QAccessibleInterface* panel = nullptr;
+        for (int i = 0; i < area->childCount(); ++i) {
+            if (area->child(i)->object() == main->picMain)
+                panel = area->child(i);
+        }
+        QVERIFY(panel);
+        QCOMPARE(panel->parent()->object(), main->clientArea());
+        QCOMPARE(area->indexOfChild(panel), 0);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Welcome to Zenthari"));
+        QStringList read;
+        for (int i = 0; i < panel->childCount(); ++i) {
+            QAccessibleInterface* caption = panel->child(i);
+            const bool link = caption->role() == QAccessible::Link;
+            read << QString::number(link) + caption->text(QAccessible::Name);
+            QCOMPARE(caption->actionInterface()->actionNames().isEmpty(), !link);
+        }
+        QCOMPARE(
+            read,
+            (QStringList{"0Welcome to Zenthari",
+                         "0Welcome to Zenthari! Zenthari calculates your rising sign or ascendant "
+                         "based on Western & Vedic astrology concepts. The rising sign describes "
+                         "your outer personality.",
+                         "0Zenthari includes the following programs", "1Zodiac Rising Sign",
+                         "1Vedic Ascendant"}));
+
+        QAccessibleInterface* vedic = panel->child(4);
+        vedic->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!main->isWelcomePanelVisible());
+        QTRY_VERIFY(main->findChild<QWidget*>("frmVedicAscendantMain"));
+        // Hidden, the panel leaves the tree; the screen is there instead.
+        for (int i = 0; i < area->childCount(); ++i)
+            QVERIFY(area->child(i)->object() != main->picMain);
+        QCOMPARE(area->childCount(), main->clientArea()->subWindowList().size());
     }
 
     void pointerOnlyOnClickableControls() {
@@ -336,6 +379,23 @@ private slots:
         QTRY_VERIFY(!vedic && !rising);
         QVERIFY(!main->isWelcomePanelVisible());
         QCOMPARE(ends, 0);
+    }
+
+    // Maximized, a screen keeps its own title bar with full-size window buttons; the main window's
+    // menu bar gets none of them as small icons in its corners.
+    void maximizedScreenKeepsItsWindowButtons() {
+        FakeCalculatorScreen* screen = openFakeScreen("frmRisingSignMain");
+        QMdiSubWindow* sub = screen->subWindow();
+        const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        sub->showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY(sub->isMaximized());
+        QVERIFY(!main->menuBar()->cornerWidget(Qt::TopRightCorner));
+        QVERIFY(!main->menuBar()->cornerWidget(Qt::TopLeftCorner));
+        // The screen sits below a title bar of the usual height.
+        QVERIFY(screen->geometry().top() >= titleBar);
+        screen->unloadScreen();
+        QVERIFY(main->isWelcomePanelVisible());
     }
 
     void placeScreenCentresAtTheTop() {

@@ -10,6 +10,7 @@
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -669,6 +670,18 @@ void VedicInputTest::accessibleNames() {
         auto* widget = screen->findChild<QWidget*>(object);
         QVERIFY2(widget, qPrintable(object));
         QCOMPARE(widget->accessibleName(), name);
+    }
+    // The captions label their entries for screen readers.
+    const QList<QPair<QString, QString>> captions = {
+        {"txtName", "Label1"},   {"cboMonth", "Label2"},   {"cboHH", "Label3"},
+        {"txtMCity", "Label54"}, {"txtMState", "Label55"}, {"txtMCountry", "Label4"}};
+    for (const auto& [entry, caption] : captions) {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(screen->findChild<QWidget*>(entry));
+        QStringList labels;
+        for (const auto& [other, relation] : face->relations(QAccessible::Label))
+            labels << other->object()->objectName();
+        QVERIFY2(labels.contains(caption), qPrintable(entry + ": " + labels.join(',')));
     }
 }
 

@@ -231,6 +231,9 @@ void VedicResultTest::tabsLabelsAndHints() {
     QCOMPARE(tabs, (QStringList{"Sign Characteristics", "Physique And Looks", "Human Nature",
                                 "Career and Finance", "Love And Compatibility", "Health",
                                 "Lucky for Vrishabha", "About Software"}));
+    // Screen readers name each page by its tab.
+    for (int i = 0; i < result->SST->count(); ++i)
+        QCOMPARE(result->SST->widget(i)->accessibleName(), tabs[i]);
 
     struct Row {
         const char* label;

@@ -234,7 +234,10 @@ void frmRisingSignDisplay::createControls() {
     setTabOrder(txtYourNature, txtYourCareerandFinance);
     setTabOrder(txtYourCareerandFinance, txtYourLoveandDomesticLife);
     setTabOrder(txtYourLoveandDomesticLife, txtYourHealth);
-    cmdExit->setFocus();
+}
+
+QWidget* frmRisingSignDisplay::firstFocus() const {
+    return cmdExit;
 }
 
 void frmRisingSignDisplay::createMenus() {

@@ -83,6 +83,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     explicit frmRisingSignDisplay(ScreenHost& host);

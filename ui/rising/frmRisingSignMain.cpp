@@ -208,13 +208,6 @@ void frmRisingSignMain::Form_Load() {
     cmbMonth->setCurrentIndex(0);
     cmbYear->setCurrentIndex(0);
     cmbTime->setCurrentIndex(0);
-    txtName->setFocus();
-}
-
-void frmRisingSignMain::showEvent(QShowEvent* event) {
-    ChildScreen::showEvent(event);
-    if (!focusWidget())
-        txtName->setFocus();
 }
 
 std::optional<QChar> frmRisingSignMain::txtName_KeyPress(QChar typed) {
@@ -276,6 +269,10 @@ void frmRisingSignMain::cmdProceed_Click() {
 
 void frmRisingSignMain::cmdExit_Click() {
     unloadScreen();
+}
+
+QWidget* frmRisingSignMain::firstFocus() const {
+    return txtName;
 }
 
 void frmRisingSignMain::keyPressEvent(QKeyEvent* event) {

@@ -56,7 +56,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     explicit frmRisingSignMain(ScreenHost& host);

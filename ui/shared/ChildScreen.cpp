@@ -1,7 +1,9 @@
 #include "ui/shared/ChildScreen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -88,6 +90,19 @@ void ChildScreen::closeEvent(QCloseEvent* event) {
     // The screen is on its way out: its menus leave the host's menu bar now.
     menuItems_.clear();
     host_.ScreensChanged();
+}
+
+void ChildScreen::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && isAncestorOf(button) && button->isEnabled()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ChildScreen::Form_Unload() {

@@ -48,6 +48,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the button that has the focus, as it does in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
     virtual void Form_Unload();
     void setMenuItems(QList<QAction*> items) { menuItems_ = std::move(items); }
     // Where the keyboard focus goes when the screen is shown: the first entry of an input

@@ -2,17 +2,66 @@
 
 #include "ui/shared/modHelp.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 
+namespace {
+
+// A link label as assistive technology sees it: a link with its text as its name, which can be
+// pressed; or, for a caption that is not presented as a link, plain text.
+class AccessibleLinkLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLinkLabel(LinkLabel* label)
+        : QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return label()->isLink() ? QAccessible::Link : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override {
+        return label()->isLink() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (label()->isLink() && action == pressAction())
+            label()->activate();
+    }
+
+private:
+    LinkLabel* label() const { return static_cast<LinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* linkLabelInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel") && object && object->isWidgetType())
+        return new AccessibleLinkLabel(static_cast<LinkLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(linkLabelInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setCursor(LinkCursor());
     setMouseTracking(true);
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
+}
+
+void LinkLabel::setLink(bool link) {
+    link_ = link;
+    if (link)
+        setCursor(LinkCursor());
+    else
+        unsetCursor();
 }
 
 LinkLabel* LinkLabel::ToPage(const QString& objectName, const QString& text, const QString& pageKey,
@@ -63,24 +112,4 @@ void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
     event->accept();
     emit mouseMoved();
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-        event->key() == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
-}
-
-// A label reached with the keyboard shows a dotted frame, so keyboard users see what Enter
-// will open.
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -3,11 +3,21 @@
 #include <QLabel>
 
 // A label that reacts to clicks, for the web links on every screen. It shows the program's own
-// pointer picture while the mouse is over it, and can be reached and pressed with the keyboard.
+// pointer picture while the mouse is over it. It is no stop of the Tab key, so that Enter on a
+// screen runs the screen's button and not a link; screen readers find it as a link they can
+// press.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // Whether the label is presented as a link: the welcome panel's plain captions react to
+    // clicks too, but are text to read.
+    bool isLink() const { return link_; }
+    void setLink(bool link);
+
+    // What a click does, for assistive technology's press action.
+    void activate() { emit clicked(); }
 
     // A plain-text link that opens a page of the product web site when clicked; the text is also
     // its name for screen readers.
@@ -25,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool link_ = true;
 };

@@ -37,6 +37,8 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
     QMessageBox box(
         qtIcon(icon), title, text,
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    // A screen reader reads the message as the box comes up.
+    box.setAccessibleDescription(text);
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

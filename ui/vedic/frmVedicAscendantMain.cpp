@@ -322,6 +322,15 @@ void frmVedicAscendantMain::createControls() {
 
     setCentralWidget(central);
 
+    // Each caption labels its entry, so a screen reader names the entry with it.
+    for (const auto& [caption, entry] : {std::pair<QLabel*, QWidget*>{Label1, txtName},
+                                         {Label2, cboMonth},
+                                         {Label3, cboHH},
+                                         {Label54, txtMCity},
+                                         {Label55, txtMState},
+                                         {Label4, txtMCountry}})
+        caption->setBuddy(entry);
+
     // The control of each field of the reading; a direction by its first option.
     for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
         const QString name = FromCore(zenthari::ReadingFieldTable[i].control);
@@ -331,10 +340,10 @@ void frmVedicAscendantMain::createControls() {
     }
 
     // Keyboard order follows the screen from top to bottom.
-    QWidget* order[] = {txtName,   cboMonth,     cboDate,    cboYear,      cboHH,      cboMM,
-                        cboSS,     txtMCity,     txtMState,  txtMCountry,  cmdBrowser, txtLonD,
-                        txtLonM,   txtLonS,      optLong[0], txtLatD,      txtLatM,    txtLatS,
-                        optLat[0], cmdCalculate, cmdOpen,    lblFullBrand, lblCoBrand};
+    QWidget* order[] = {txtName,   cboMonth,     cboDate,    cboYear,     cboHH,      cboMM,
+                        cboSS,     txtMCity,     txtMState,  txtMCountry, cmdBrowser, txtLonD,
+                        txtLonM,   txtLonS,      optLong[0], txtLatD,     txtLatM,    txtLatS,
+                        optLat[0], cmdCalculate, cmdOpen};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -419,6 +428,10 @@ void frmVedicAscendantMain::cmdCalculate_Click() {
     replaceWith(frmVedicAscendantResult::instance(
                     host(), zenthari::modLagnaInformation::LagnaInformation, sign),
                 Leaving::Hide);
+}
+
+QWidget* frmVedicAscendantMain::firstFocus() const {
+    return txtName;
 }
 
 void frmVedicAscendantMain::mnuCalculate_Click() {

@@ -85,6 +85,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* firstFocus() const override;
 
 private:
     explicit frmVedicAscendantMain(ScreenHost& host);

@@ -189,7 +189,10 @@ void frmVedicAscendantResult::createControls() {
     for (int tab = 0; tab < int(zenthari::LagnaTabCaptions.size()); ++tab) {
         auto* page = new QWidget(SST);
         page->setObjectName(QStringLiteral("SST_tab%1").arg(tab));
-        SST->addTab(page, text(zenthari::LagnaTabCaptions[static_cast<std::size_t>(tab)]));
+        const QString caption = text(zenthari::LagnaTabCaptions[static_cast<std::size_t>(tab)]);
+        SST->addTab(page, caption);
+        // A screen reader names the page by its tab.
+        page->setAccessibleName(caption);
         auto* column = new QVBoxLayout(page);
         QGridLayout* grid = nullptr;
         bool longText = false;
@@ -212,6 +215,7 @@ void frmVedicAscendantResult::createControls() {
             column->addStretch();
     }
     SST->addTab(createAboutTab(), QStringLiteral("About Software"));
+    SST->widget(7)->setAccessibleName(SST->tabText(7));
     outer->addWidget(SST, 0, 1);
 
     // Promotions under the tabs.
@@ -340,6 +344,7 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
     SST->setCurrentIndex(0);
     lblVedicName->setText(vedicName);
     SST->setTabText(zenthari::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
+    SST->widget(zenthari::LuckyTab)->setAccessibleName(SST->tabText(zenthari::LuckyTab));
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         QWidget* box = boxOf(field);
         if (!box)
@@ -363,6 +368,12 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
         picLagna->setPixmap(
             picture.scaled(picLagna->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     picLagna->setAccessibleName(vedicName.isEmpty() ? QStringLiteral("Vedic Name") : vedicName);
+}
+
+QWidget* frmVedicAscendantResult::firstFocus() const {
+    // The way back comes first: the screen has no default button, and the facts are read, not
+    // typed into.
+    return cmdBack;
 }
 
 void frmVedicAscendantResult::cmdBack_Click() {

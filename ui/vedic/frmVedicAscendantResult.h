@@ -69,6 +69,9 @@ public:
     QAction* mnuBack = nullptr;
     QAction* mnuSave = nullptr;
 
+protected:
+    QWidget* firstFocus() const override;
+
 private:
     explicit frmVedicAscendantResult(ScreenHost& host);
     void Form_Load(const zenthari::LagnaRecord& lagna, std::optional<zenthari::SignIndex> sign);

@@ -70,6 +70,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
 
     RTB = new QTextEdit(this);
     RTB->setObjectName(QStringLiteral("RTB"));
+    RTB->setAccessibleName(QStringLiteral("Vedic Ascendant report"));
     RTB->setReadOnly(true);
     RTB->setFont(ReportFont());
     RTB->document()->setDefaultFont(ReportFont());
@@ -79,10 +80,11 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setAutoDefault(false);
+    // Enter presses the focused button; with the focus in the report it presses nothing.
+    cmdSave->setAutoDefault(true);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setAutoDefault(false);
+    cmdPrint->setAutoDefault(true);
 
     Label12 = LinkLabel::ToPage(QStringLiteral("Label12"), Promotions::FullBrandOffer(),
                                 QStringLiteral("fully-branded"), this);

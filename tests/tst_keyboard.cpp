@@ -1,0 +1,514 @@
+// The program with the keyboard alone: every access key of every window pressed and what it did,
+// the Tab order of the input screens, Enter and Escape from every control that takes the focus,
+// and where the focus is after each change of screen and after each message.
+#include "app/StartUp.h"
+#include "app/frmAbout.h"
+#include "app/frmMDI.h"
+#include "tests/support/TestSupport.h"
+#include "ui/rising/NameTextBox.h"
+#include "ui/rising/frmRisingSignDisplay.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/FileDialog.h"
+#include "ui/shared/MessageBox.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The screens a keyboard user meets, by the name the rows of the tables below use.
+enum class Screen { Welcome, RisingInput, RisingResult, VedicInput, VedicResult, Report, About };
+
+// The six coordinate boxes of the ascendant input screen, all set to the same digits.
+void fillCoordinates(frmVedicAscendantMain* input, const QString& digits) {
+    for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
+                           input->txtLatM, input->txtLatS})
+        box->setText(digits);
+}
+
+QString nameOf(QWidget* widget) {
+    return widget ? widget->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void accessKeys_data();
+    void accessKeys();
+    void tabOrderOfTheInputScreens_data();
+    void tabOrderOfTheInputScreens();
+    void enterAndEscapeFromEveryControl_data();
+    void enterAndEscapeFromEveryControl();
+    void focusAfterScreenChanges();
+    void focusAfterMessages_data();
+    void focusAfterMessages();
+    void messageBoxIsReadWithItsText();
+
+private:
+    // Brings the program to a screen the way a user gets there; returns its window (the main
+    // window for the calculator screens) and leaves the screen's first focus in place.
+    QWidget* open(Screen screen);
+    QPointer<frmMDI> main_;
+    int ends_ = 0;
+    QTemporaryDir dir_;
+};
+
+void KeyboardTest::initTestCase() {
+    TestSupport::isolate();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    StartUp::setEndHandler([this] { ++ends_; });
+}
+
+void KeyboardTest::init() {
+    ends_ = 0;
+    MessageBox::clearShownMessages();
+    frmVedicAscendantSave::setPrintOutputForTests(dir_.filePath(QStringLiteral("report.pdf")));
+    main_ = new frmMDI;
+    main_->resize(1280, 1000);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowActive(main_));
+}
+
+void KeyboardTest::cleanup() {
+    while (FileDialog::hasQueuedFileName())
+        FileDialog::getSaveFileName(nullptr, {});
+    if (QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        popup->close();
+    if (frmAbout* about = frmAbout::existing())
+        about->close();
+    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+        report->close();
+    if (main_)
+        main_->CloseCalculatorScreens();
+    delete main_;
+    settle();
+}
+
+void KeyboardTest::cleanupTestCase() {
+    StartUp::setEndHandler({});
+}
+
+QWidget* KeyboardTest::open(Screen screen) {
+    switch (screen) {
+    case Screen::Welcome:
+        return main_;
+    case Screen::RisingInput:
+        main_->cmdSelectOption[0]->click();
+        settle();
+        // A name, so that the run gets through.
+        frmRisingSignMain::existing()->txtName->setText(QStringLiteral("ANN"));
+        return main_;
+    case Screen::RisingResult:
+        open(Screen::RisingInput);
+        frmRisingSignMain::existing()->cmdProceed->click();
+        settle();
+        return main_;
+    case Screen::VedicInput:
+        main_->cmdSelectOption[1]->click();
+        settle();
+        return main_;
+    case Screen::VedicResult:
+        open(Screen::VedicInput);
+        frmVedicAscendantMain::existing()->txtName->setText(QStringLiteral("Asha"));
+        fillCoordinates(frmVedicAscendantMain::existing(), QStringLiteral("12"));
+        frmVedicAscendantMain::existing()->cmdCalculate->click();
+        settle();
+        return main_;
+    case Screen::Report:
+        open(Screen::VedicResult);
+        frmVedicAscendantResult::existing()->cmdSave->click();
+        settle();
+        if (!QTest::qWaitForWindowActive(frmVedicAscendantSave::existing()))
+            return nullptr;
+        return frmVedicAscendantSave::existing();
+    case Screen::About:
+        ShowAboutBox(main_);
+        settle();
+        if (!QTest::qWaitForWindowActive(frmAbout::existing()))
+            return nullptr;
+        return frmAbout::existing();
+    }
+    return nullptr;
+}
+
+void KeyboardTest::accessKeys_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+
+    const auto row = [](const char* name, Screen screen, Qt::Key key, const char* outcome) {
+        QTest::newRow(name) << int(screen) << int(key) << QString::fromLatin1(outcome);
+    };
+    row("welcome Alt+E: &Exit ends the program", Screen::Welcome, Qt::Key_E, "program ended");
+    row("welcome Alt+F: its own &File", Screen::Welcome, Qt::Key_F, "menu mnuFile of frmMDI");
+    row("welcome Alt+H: its own &Help", Screen::Welcome, Qt::Key_H, "menu mnuHelp of frmMDI");
+    row("welcome Alt+O: the switched-off item claims nothing", Screen::Welcome, Qt::Key_O,
+        "nothing");
+    row("rising input Alt+R runs the search", Screen::RisingInput, Qt::Key_R,
+        "frmRisingSignDisplay shown");
+    row("rising input Alt+E closes the screen", Screen::RisingInput, Qt::Key_E, "screen closed");
+    row("rising input Alt+F", Screen::RisingInput, Qt::Key_F, "menu mnuFile of frmRisingSignMain");
+    row("rising input Alt+H", Screen::RisingInput, Qt::Key_H, "menu mnuHelp of frmRisingSignMain");
+    row("rising input Alt+O", Screen::RisingInput, Qt::Key_O, "nothing");
+    row("rising result Alt+B goes back", Screen::RisingResult, Qt::Key_B,
+        "frmRisingSignMain shown");
+    row("rising result Alt+E closes the screen", Screen::RisingResult, Qt::Key_E, "screen closed");
+    row("rising result Alt+F", Screen::RisingResult, Qt::Key_F,
+        "menu mnuFile of frmRisingSignDisplay");
+    row("rising result Alt+H", Screen::RisingResult, Qt::Key_H,
+        "menu mnuHelp of frmRisingSignDisplay");
+    row("vedic input Alt+O opens a saved reading", Screen::VedicInput, Qt::Key_O,
+        "dialog Select the source file");
+    row("vedic input Alt+F", Screen::VedicInput, Qt::Key_F,
+        "menu mnuFile of frmVedicAscendantMain");
+    row("vedic input Alt+H", Screen::VedicInput, Qt::Key_H,
+        "menu mnuHelp of frmVedicAscendantMain");
+    // The screen has no "&E" of its own; the main window's Exit, in sight below it, is the one.
+    row("vedic input Alt+E: the main window's &Exit", Screen::VedicInput, Qt::Key_E,
+        "program ended");
+    row("vedic result Alt+B goes back", Screen::VedicResult, Qt::Key_B,
+        "frmVedicAscendantMain shown");
+    row("vedic result Alt+S opens the report", Screen::VedicResult, Qt::Key_S, "report open");
+    row("vedic result Alt+F", Screen::VedicResult, Qt::Key_F,
+        "menu mnuFile of frmVedicAscendantResult");
+    row("vedic result Alt+H", Screen::VedicResult, Qt::Key_H,
+        "menu mnuHelp of frmVedicAscendantResult");
+    row("report Alt+S saves", Screen::Report, Qt::Key_S,
+        "dialog Save Your Vedic Ascendant Details");
+    row("report Alt+P prints", Screen::Report, Qt::Key_P, "printed");
+    row("About Alt+O: &OK closes it", Screen::About, Qt::Key_O, "About closed");
+}
+
+void KeyboardTest::accessKeys() {
+    QFETCH(int, screen);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    QWidget* window = open(Screen(screen));
+    QVERIFY(window);
+    const QString pdf = dir_.filePath(QStringLiteral("report.pdf"));
+    QFile::remove(pdf);
+    FileDialog::setNextFileName({}); // a dialog that comes up is cancelled
+    UrlRecorder urls;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QVERIFY2(target->window() == window, qPrintable(nameOf(target)));
+    // The key is meant for a control: it never lands in a text box as a typed letter.
+    const QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(target);
+    const QString typedBefore = box ? box->text() : QString();
+
+    QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+    // A button pressed by its key answers with a short animated click.
+    QTest::qWait(300);
+    settle();
+
+    QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QString happened = QStringLiteral("nothing");
+    if (popup) {
+        happened =
+            QStringLiteral("menu %1 of %2").arg(popup->objectName(), nameOf(popup->parentWidget()));
+        popup->close();
+    } else if (ends_ > 0) {
+        happened = QStringLiteral("program ended");
+    } else if (Screen(screen) == Screen::About) {
+        if (!frmAbout::existing())
+            happened = QStringLiteral("About closed");
+    } else if (Screen(screen) == Screen::Report && QFile::exists(pdf)) {
+        happened = QStringLiteral("printed");
+    } else if (!FileDialog::hasQueuedFileName()) {
+        happened = QStringLiteral("dialog ") + FileDialog::lastOptions().title;
+    } else if (frmVedicAscendantSave::existing() && Screen(screen) != Screen::Report) {
+        happened = QStringLiteral("report open");
+    } else if (ChildScreen* now = main_->currentScreen()) {
+        const QString before = screen == int(Screen::RisingInput)    ? "frmRisingSignMain"
+                               : screen == int(Screen::RisingResult) ? "frmRisingSignDisplay"
+                               : screen == int(Screen::VedicInput)   ? "frmVedicAscendantMain"
+                               : screen == int(Screen::VedicResult)  ? "frmVedicAscendantResult"
+                                                                     : "";
+        if (now->objectName() != before)
+            happened = now->objectName() + QStringLiteral(" shown");
+    } else if (Screen(screen) != Screen::Welcome) {
+        happened = QStringLiteral("screen closed");
+    }
+    QCOMPARE(happened, outcome);
+    QVERIFY(urls.urls.isEmpty());
+    if (box)
+        QCOMPARE(box->text(), typedBefore);
+}
+
+void KeyboardTest::tabOrderOfTheInputScreens_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("rising input") << int(Screen::RisingInput)
+                                  << QStringList{"txtName", "cmbTime", "cmbDate",    "cmbMonth",
+                                                 "cmbYear", "cmdExit", "cmdProceed", "txtName"};
+    QTest::newRow("vedic input") << int(Screen::VedicInput)
+                                 << QStringList{
+                                        "txtName",   "cboMonth",    "cboDate",    "cboYear",
+                                        "cboHH",     "cboMM",       "cboSS",      "txtMCity",
+                                        "txtMState", "txtMCountry", "cmdBrowser", "txtLonD",
+                                        "txtLonM",   "txtLonS",     "optLong_0",  "txtLatD",
+                                        "txtLatM",   "txtLatS",     "optLat_0",   "cmdCalculate",
+                                        "cmdOpen",   "txtName"};
+}
+
+void KeyboardTest::tabOrderOfTheInputScreens() {
+    QFETCH(int, screen);
+    QFETCH(QStringList, order);
+    open(Screen(screen));
+    QStringList visited{nameOf(QApplication::focusWidget())};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << nameOf(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, order);
+}
+
+void KeyboardTest::enterAndEscapeFromEveryControl_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("outcome");
+    const auto rows = [](const char* screenName, Screen screen, Qt::Key key,
+                         const QStringList& controls,
+                         const std::function<QString(const QString&)>& outcome) {
+        for (const QString& control : controls)
+            QTest::addRow("%s %s in %s", screenName, key == Qt::Key_Escape ? "Escape" : "Enter",
+                          qPrintable(control))
+                << int(screen) << int(key) << control << outcome(control);
+    };
+    // The rising input screen's run is both its default and its cancel button; Enter on its
+    // Exit button presses that button.
+    const QStringList risingInput = {"txtName", "cmbTime", "cmbDate",   "cmbMonth",
+                                     "cmbYear", "cmdExit", "cmdProceed"};
+    rows("rising input", Screen::RisingInput, Qt::Key_Return, risingInput, [](const QString& c) {
+        return c == "cmdExit" ? QStringLiteral("screen closed")
+                              : QStringLiteral("frmRisingSignDisplay shown");
+    });
+    rows("rising input", Screen::RisingInput, Qt::Key_Escape, risingInput,
+         [](const QString&) { return QStringLiteral("frmRisingSignDisplay shown"); });
+    // Exit is the result screen's default and cancel button; Enter on Back goes back.
+    const QStringList risingResult = {"cmdExit",
+                                      "cmdBack",
+                                      "txtYourLooks",
+                                      "txtYourNature",
+                                      "txtYourCareerandFinance",
+                                      "txtYourLoveandDomesticLife",
+                                      "txtYourHealth"};
+    rows("rising result", Screen::RisingResult, Qt::Key_Return, risingResult, [](const QString& c) {
+        return c == "cmdBack" ? QStringLiteral("frmRisingSignMain shown")
+                              : QStringLiteral("screen closed");
+    });
+    rows("rising result", Screen::RisingResult, Qt::Key_Escape, risingResult,
+         [](const QString&) { return QStringLiteral("screen closed"); });
+    // The ascendant screens name no default button: Enter presses the button that has the
+    // focus and does nothing elsewhere, but in a coordinate box, which refuses it as a
+    // character that is no digit. Escape leaves them as they are.
+    const QStringList vedicInput = {
+        "txtName",   "cboMonth", "cboDate",      "cboYear",     "cboHH",     "cboMM",
+        "cboSS",     "txtMCity", "txtMState",    "txtMCountry", "txtLonD",   "txtLatS",
+        "optLong_0", "optLat_0", "cmdCalculate", "cmdOpen",     "cmdBrowser"};
+    rows("vedic input", Screen::VedicInput, Qt::Key_Return, vedicInput, [](const QString& c) {
+        if (c == "cmdCalculate")
+            return QStringLiteral("message Please Enter Name");
+        if (c == "cmdOpen")
+            return QStringLiteral("dialog Select the source file");
+        if (c == "cmdBrowser")
+            return QStringLiteral("message Please Enter City");
+        if (c == "txtLonD" || c == "txtLatS")
+            return QStringLiteral("message Only Numbers Are Accepted");
+        return QStringLiteral("nothing");
+    });
+    rows("vedic input", Screen::VedicInput, Qt::Key_Escape, vedicInput,
+         [](const QString&) { return QStringLiteral("nothing"); });
+    const QStringList vedicResult = {"cmdBack", "cmdSave", "txtRullingPlanet", "txtLooks"};
+    rows("vedic result", Screen::VedicResult, Qt::Key_Return, vedicResult, [](const QString& c) {
+        if (c == "cmdBack")
+            return QStringLiteral("frmVedicAscendantMain shown");
+        if (c == "cmdSave")
+            return QStringLiteral("report open");
+        return QStringLiteral("nothing");
+    });
+    rows("vedic result", Screen::VedicResult, Qt::Key_Escape, vedicResult,
+         [](const QString&) { return QStringLiteral("nothing"); });
+}
+
+void KeyboardTest::enterAndEscapeFromEveryControl() {
+    QFETCH(int, screen);
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    QFETCH(QString, outcome);
+    open(Screen(screen));
+    ChildScreen* before = main_->currentScreen();
+    QVERIFY(before);
+    if (screen == int(Screen::VedicInput)) {
+        // The coordinates are filled, so that only a missing name or city is reported.
+        fillCoordinates(static_cast<frmVedicAscendantMain*>(before), QStringLiteral("12"));
+    }
+    auto* widget = before->findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    widget->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    FileDialog::setNextFileName({});
+    MessageBox::clearShownMessages();
+    const QString beforeName = before->objectName();
+
+    QTest::keyClick(widget, Qt::Key(key));
+    settle();
+
+    QString happened = QStringLiteral("nothing");
+    if (!MessageBox::shownMessages().isEmpty())
+        happened = QStringLiteral("message ") + MessageBox::shownMessages().constLast().text;
+    else if (!FileDialog::hasQueuedFileName())
+        happened = QStringLiteral("dialog ") + FileDialog::lastOptions().title;
+    else if (frmVedicAscendantSave::existing())
+        happened = QStringLiteral("report open");
+    else if (ChildScreen* now = main_->currentScreen(); !now)
+        happened = QStringLiteral("screen closed");
+    else if (now->objectName() != beforeName)
+        happened = now->objectName() + QStringLiteral(" shown");
+    QCOMPARE(happened, outcome);
+    QCOMPARE(ends_, 0);
+}
+
+void KeyboardTest::focusAfterScreenChanges() {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* focus;
+    };
+    const Step steps[] = {
+        {"start", [] {}, "cmdSelectOption_0"},
+        {"open rising", [this] { open(Screen::RisingInput); }, "txtName"},
+        {"run",
+         [] {
+             frmRisingSignMain::existing()->txtName->setText(QStringLiteral("ANN"));
+             QTest::keyClick(frmRisingSignMain::existing()->txtName, Qt::Key_Return);
+         },
+         "cmdExit"},
+        {"back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier); },
+         "txtName"},
+        {"open vedic", [this] { open(Screen::VedicInput); }, "txtName"},
+        {"calculate",
+         [] {
+             auto* input = frmVedicAscendantMain::existing();
+             input->txtName->setText(QStringLiteral("Asha"));
+             fillCoordinates(input, QStringLiteral("1"));
+             input->cmdCalculate->setFocus();
+             QTest::keyClick(input->cmdCalculate, Qt::Key_Return);
+         },
+         "cmdBack"},
+        {"back again", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+         "txtName"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QTest::qWait(300);
+        settle();
+        QVERIFY2(nameOf(QApplication::focusWidget()) == QLatin1String(step.focus),
+                 qPrintable(QStringLiteral("%1: focus on %2, expected %3")
+                                .arg(QLatin1String(step.what), nameOf(QApplication::focusWidget()),
+                                     QLatin1String(step.focus))));
+    }
+}
+
+void KeyboardTest::focusAfterMessages_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("emptied"); // the box left empty, or "31 June" for a bad date
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("rising: no name") << int(Screen::RisingInput) << "txtName"
+                                     << "Please Enter Your Name !"
+                                     << "txtName";
+    QTest::newRow("rising: 31 June") << int(Screen::RisingInput) << "31 June"
+                                     << "Please Enter Correct Date Or Month !"
+                                     << "cmdProceed";
+    for (const char* box :
+         {"txtName", "txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+        QTest::addRow("vedic: %s empty", box) << int(Screen::VedicInput) << box << "" << box;
+    QTest::newRow("vedic: 31 June") << int(Screen::VedicInput) << "31 June"
+                                    << "Please Enter Correct Date Or Month !"
+                                    << "cmdCalculate";
+}
+
+void KeyboardTest::focusAfterMessages() {
+    QFETCH(int, screen);
+    QFETCH(QString, emptied);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    open(Screen(screen));
+    ChildScreen* input = main_->currentScreen();
+    QVERIFY(input);
+    for (QLineEdit* box : input->findChildren<QLineEdit*>())
+        box->setText(QStringLiteral("12"));
+    input->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("ANN"));
+    if (emptied == QLatin1String("31 June")) {
+        input->findChild<QComboBox*>(screen == int(Screen::RisingInput) ? "cmbMonth" : "cboMonth")
+            ->setCurrentIndex(5);
+        input->findChild<QComboBox*>(screen == int(Screen::RisingInput) ? "cmbDate" : "cboDate")
+            ->setCurrentIndex(30);
+    } else {
+        input->findChild<QLineEdit*>(emptied)->clear();
+    }
+    // The run is started from its button, which has the focus then.
+    auto* run = input->findChild<QPushButton*>(screen == int(Screen::RisingInput) ? "cmdProceed"
+                                                                                  : "cmdCalculate");
+    run->setFocus();
+    QTest::keyClick(run, Qt::Key_Return);
+    settle();
+    QVERIFY(!MessageBox::shownMessages().isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(MessageBox::shownMessages().constLast().text, message);
+    QCOMPARE(nameOf(QApplication::focusWidget()), focus);
+}
+
+void KeyboardTest::messageBoxIsReadWithItsText() {
+    // A real box this time, answered from inside its own event loop.
+    MessageBox::setAutomaticAnswers(false);
+    QString name;
+    QString description;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        name = face->text(QAccessible::Name);
+        description = face->text(QAccessible::Description);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MessageBox::show(main_, QStringLiteral("Please Enter Name"), MessageBox::Icon::Critical);
+    MessageBox::setAutomaticAnswers(true);
+    QCOMPARE(name, QStringLiteral("Zenthari"));
+    QCOMPARE(description, QStringLiteral("Please Enter Name"));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
