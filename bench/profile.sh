@@ -145,9 +145,12 @@ annotate_all() {
         }'
 }
 
-# The top entries, in millions of instructions.
+# The top entries, in millions of instructions. Entries that hold (nearly) the whole total, such
+# as main and what runs it, and recursive entries counted more than once say nothing and are left
+# out.
 annotate() {
-    annotate_all "$1" "$2" | first "$top" |
+    annotate_all "$1" "$2" |
+        awk -F '\t' -v total="$(total_of "$1")" '$1 < 0.995 * total' | first "$top" |
         awk -F '\t' -v d="${3:-1}" '{ printf "%10.2f M  %s\n", $1 / d / 1e6, $2 }'
 }
 
