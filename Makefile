@@ -8,7 +8,7 @@ BENCH_RUNS ?= 15
 
 SANITIZER_REPORTS := build/sanitize/sanitizer-reports
 
-.PHONY: all deps configure build run test test-default test-sanitize package fuzz bench clean format
+.PHONY: all deps configure build run test test-default test-sanitize package fuzz bench profile clean format
 
 all: build
 
@@ -70,6 +70,11 @@ fuzz: deps
 # Start-up, memory, latencies and throughput, as one table (see bench/RESULTS.md).
 bench: build
 	BENCH_RUNS=$(BENCH_RUNS) ./bench/run-bench.sh build/default
+
+# Where the time of start-up and of each screen goes, in instructions counted by callgrind
+# (bench/profile.sh); the lists and the callgrind files are left in build/profile/.
+profile: build
+	./bench/profile.sh build/default build/profile
 
 clean:
 	rm -rf build

@@ -1,12 +1,19 @@
-// In-process latencies of the screens as a user meets them, each the median of BENCH_RUNS
-// repetitions after one warm-up: from the press of a button to the first paint of the screen it
-// brings up, and the printing of the report to a PDF file. Runs headless (offscreen) with
-// isolated settings and answered message boxes. Prints one "name value" line per figure.
+// In-process latencies of the screens as a user meets them: from the press of a button until the
+// screen it brings up has been painted for the first time, and the printing of the report to a
+// PDF file. Runs headless (offscreen) with isolated settings and answered message boxes. Each
+// measure is repeated after one warm-up until its figures agree (BENCH_RUNS, BENCH_MAX_RUNS and
+// BENCH_SPREAD, see Samples.h); prints one "name median q1 q3 min max runs" line per measure.
+//
+// With --profile=NAME (rising, vedic, report or print) and run under callgrind with
+// --collect-atstart=no, instructions are counted only while that one measure runs: the warm-up
+// run is dumped as "NAME first", the counted runs together as "NAME next" (bench/profile.sh).
 #include "app/frmMDI.h"
 #include "core/BirthDate.h"
 #include "core/Lagna.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
+
+#include "Samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,11 +30,42 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace {
+
+// The measure whose instructions callgrind counts, or empty.
+std::string profiled;
+
+// Counts instructions from here to stopCounting() when `measure` is the profiled one.
+void startCounting(const char* measure) {
+    if (profiled == measure)
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+void stopCounting(const char* measure) {
+    if (profiled == measure)
+        CALLGRIND_TOGGLE_COLLECT;
+}
+
+// Writes what was counted of `measure` since the last dump, under the given label.
+void dumpCounts(const char* measure, const char* label) {
+    if (profiled != measure)
+        return;
+    const std::string name = std::string(measure) + " " + label;
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+}
 
 // The visible widget of that objectName, or null.
 QWidget* visibleScreen(const QString& objectName) {
@@ -80,16 +118,24 @@ private:
 
 FirstPaint* firstPaint = nullptr;
 
-// Presses, then waits (in whatever event loop runs, a modal one included) for the first paint
-// of `screen`; `whenShown` runs at that moment. Returns the milliseconds from press to paint.
-double pressUntilShown(const QString& screen, const std::function<void()>& press,
+// Presses, then waits (in whatever event loop runs, a modal one included) until the screen of
+// objectName `screen` has been painted: its first paint event has come and the paint that it
+// belongs to has finished (a widget's window paints all its widgets in one go, and the timer
+// below runs only after that). `whenShown` runs at that moment. Returns the milliseconds from
+// press to painted.
+double pressUntilShown(const char* measure, const QString& screen,
+                       const std::function<void()>& press,
                        const std::function<void()>& whenShown = {}) {
     bool done = false;
+    double paintedMs = 0;
+    QElapsedTimer clock;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (done || !firstPaint->paintedAfterNs())
             return;
+        paintedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        stopCounting(measure);
         done = true;
         poll.stop();
         if (whenShown)
@@ -97,16 +143,18 @@ double pressUntilShown(const QString& screen, const std::function<void()>& press
     });
     firstPaint->arm(screen);
     poll.start();
+    startCounting(measure);
+    clock.start();
     press();
     QElapsedTimer limit;
     limit.start();
-    while (!done && limit.elapsed() < 10000)
+    while (!done && limit.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!done) {
-        std::fprintf(stderr, "latency: %s was not shown within 10 s\n", qPrintable(screen));
+        std::fprintf(stderr, "latency: %s was not shown within 60 s\n", qPrintable(screen));
         std::exit(1);
     }
-    return static_cast<double>(*firstPaint->paintedAfterNs()) / 1e6;
+    return paintedMs;
 }
 
 void settle() {
@@ -119,20 +167,19 @@ void click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--profile=", 10) == 0)
+            profiled = argv[i] + 10;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     MessageBox::setAutomaticAnswers(true);
-    const int runs = std::max(1, qEnvironmentVariableIntValue("BENCH_RUNS"));
+    const bench::StopRule rule = bench::StopRule::fromEnvironment();
     QTemporaryDir output;
 
     FirstPaint watcher;
@@ -143,20 +190,23 @@ int main(int argc, char** argv) {
     mdi->showMaximized();
     settle();
 
-    std::vector<double> rising, vedic, report, print;
+    bench::Samples rising, vedic, report, print;
     mdi->OpenCalculator(0);
     settle();
     QTest::keyClicks(control<QLineEdit>("frmRisingSignMain", "txtName"), "ANITA");
-    for (int run = -1; run < runs; ++run) {
-        const double ms = pressUntilShown("frmRisingSignDisplay", [] {
+    for (int run = -1; run < 0 || !rising.enough(rule); ++run) { // run -1 warms up
+        const double ms = pressUntilShown("rising", QStringLiteral("frmRisingSignDisplay"), [] {
             click(control<QAbstractButton>("frmRisingSignMain", "cmdProceed"));
         });
         if (run >= 0)
-            rising.push_back(ms);
+            rising.add(ms);
+        else
+            dumpCounts("rising", "first");
         settle();
         click(control<QAbstractButton>("frmRisingSignDisplay", "cmdBack"));
         settle();
     }
+    dumpCounts("rising", "next");
 
     mdi->OpenCalculator(1);
     settle();
@@ -165,36 +215,44 @@ int main(int argc, char** argv) {
         {"txtLatD", "28"},    {"txtLatM", "36"}, {"txtLatS", "50"}};
     for (const auto& [name, text] : entries)
         control<QLineEdit>("frmVedicAscendantMain", name)->setText(QString::fromLatin1(text));
-    for (int run = -1; run < runs; ++run) {
-        const double ms = pressUntilShown("frmVedicAscendantResult", [] {
+    for (int run = -1;
+         run < 0 || !(vedic.enough(rule) && report.enough(rule) && print.enough(rule)); ++run) {
+        const double ms = pressUntilShown("vedic", QStringLiteral("frmVedicAscendantResult"), [] {
             click(control<QAbstractButton>("frmVedicAscendantMain", "cmdCalculate"));
         });
         settle();
         double printMs = 0;
         const double reportMs = pressUntilShown(
-            "frmVedicAscendantSave",
+            "report", QStringLiteral("frmVedicAscendantSave"),
             [] { click(control<QAbstractButton>("frmVedicAscendantResult", "cmdSave")); },
             [&] {
                 // Printing as the Print button does, to a PDF file instead of the printer.
                 QTextEdit* rtb = control<QTextEdit>("frmVedicAscendantSave", "RTB");
+                startCounting("print");
                 QElapsedTimer clock;
                 clock.start();
-                QPrinter printer;
+                QPrinter printer(QPrinter::HighResolution);
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(output.filePath(QStringLiteral("report.pdf")));
                 PrintReport(rtb, printer);
                 printMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+                stopCounting("print");
                 visibleScreen(QStringLiteral("frmVedicAscendantSave"))->close();
             });
         if (run >= 0) {
-            vedic.push_back(ms);
-            report.push_back(reportMs);
-            print.push_back(printMs);
+            vedic.add(ms);
+            report.add(reportMs);
+            print.add(printMs);
+        } else {
+            for (const char* measure : {"vedic", "report", "print"})
+                dumpCounts(measure, "first");
         }
         settle();
         click(control<QAbstractButton>("frmVedicAscendantResult", "cmdBack"));
         settle();
     }
+    for (const char* measure : {"vedic", "report", "print"})
+        dumpCounts(measure, "next");
 
     // The core alone over the whole lagna domain (every day some year has, every minute of the
     // day), as the baseline of the command-line batch.
@@ -213,8 +271,10 @@ int main(int argc, char** argv) {
     const double corePerSecond = static_cast<double>(requests) * 1e9 /
                                  static_cast<double>(std::max<qint64>(1, clock.nsecsElapsed()));
 
-    std::printf("rising_ms %.2f\nvedic_ms %.2f\nreport_ms %.2f\nprint_ms %.2f\n", median(rising),
-                median(vedic), median(report), median(print));
+    rising.print(stdout, "rising_ms");
+    vedic.print(stdout, "vedic_ms");
+    report.print(stdout, "report_ms");
+    print.print(stdout, "print_ms");
     std::printf("core_lagna_per_s %.0f (checksum %d)\n", corePerSecond, checksum);
     delete mdi;
     return 0;
