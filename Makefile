@@ -1,5 +1,5 @@
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
-# `make fuzz` and `make bench` are run on demand.
+# `make fuzz`, `make bench` and `make screenshots` are run on demand.
 JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
@@ -8,7 +8,8 @@ BENCH_RUNS ?= 15
 
 SANITIZER_REPORTS := build/sanitize/sanitizer-reports
 
-.PHONY: all deps configure build run test test-default test-sanitize package fuzz bench profile clean format
+.PHONY: all deps configure build run test test-default test-sanitize package fuzz bench profile \
+	screenshots clean format
 
 all: build
 
@@ -75,6 +76,11 @@ bench: build
 # (bench/profile.sh); the lists and the callgrind files are left in build/profile/.
 profile: build
 	./bench/profile.sh build/default build/profile
+
+# The main window and every screen at three screen sizes, each on a private Xvfb display with a
+# window manager, into docs/screenshots/ (scripts/screenshots.sh).
+screenshots: build
+	./scripts/screenshots.sh build/default docs/screenshots
 
 clean:
 	rm -rf build

@@ -1,0 +1,259 @@
+// Walks through the program's screens as a user does, pressing the real buttons, and saves a
+// picture of the whole X screen at each stop, so that the window manager's frames and the
+// maximized main window are in the pictures. scripts/screenshots.sh runs it on a private Xvfb
+// display with a window manager, once per screen size (make screenshots).
+//
+// Usage: screenshot_tour OUTPUT_DIR
+//
+// Controls are found by their object names, never by position, so that the tour keeps working
+// while layouts and menus change; a control that cannot be found, a screen that does not appear
+// or a message box that pops up ends the tour with a message saying which and where.
+#include "app/frmMDI.h"
+#include "ui/shared/Menus.h"
+#include "ui/shared/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// How long a screen may take to appear, and how long the pictures are left to settle once it
+// has: the window manager maps, frames and focuses a window after the program has shown it.
+constexpr int AppearLimitMs = 10000;
+constexpr int SettleMs = 600;
+
+QString outputDir;
+
+[[noreturn]] void fail(const QString& message) {
+    std::fprintf(stderr, "screenshot_tour: %s\n", qPrintable(message));
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+void note(const QString& message) {
+    std::fprintf(stderr, "screenshot_tour: %s\n", qPrintable(message));
+    std::fflush(stderr);
+}
+
+// A message box during the tour means an entry was refused or something went wrong; with
+// automatic answers it is recorded instead of shown, and the tour stops on it.
+void failOnMessages(const QString& after) {
+    const QList<MessageBox::Shown>& shown = MessageBox::shownMessages();
+    if (shown.isEmpty())
+        return;
+    QStringList texts;
+    for (const MessageBox::Shown& message : shown)
+        texts << QStringLiteral("\"%1\"").arg(message.text);
+    fail(
+        QStringLiteral("%1 brought up a message: %2").arg(after, texts.join(QStringLiteral(", "))));
+}
+
+// The visible widget of that object name, or null.
+QWidget* visibleWidget(const QString& objectName) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == objectName && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// Waits until the screen of that object name is visible and its window is on the display.
+QWidget* waitForScreen(const QString& objectName, const QString& after) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < AppearLimitMs) {
+        failOnMessages(after);
+        if (QWidget* screen = visibleWidget(objectName)) {
+            QWindow* window = screen->window()->windowHandle();
+            if (window && window->isExposed())
+                return screen;
+        }
+        QTest::qWait(20);
+    }
+    fail(QStringLiteral("%1 did not appear within %2 s after %3")
+             .arg(objectName)
+             .arg(AppearLimitMs / 1000)
+             .arg(after));
+}
+
+void waitUntilGone(const QString& objectName, const QString& after) {
+    QElapsedTimer clock;
+    clock.start();
+    while (visibleWidget(objectName)) {
+        if (clock.elapsed() > AppearLimitMs)
+            fail(QStringLiteral("%1 was still open %2 s after %3")
+                     .arg(objectName)
+                     .arg(AppearLimitMs / 1000)
+                     .arg(after));
+        QTest::qWait(20);
+    }
+}
+
+// The names of the named children of a screen, to say what is there when a control is not.
+QString namesIn(const QWidget* screen) {
+    QStringList names;
+    for (const QObject* child : screen->findChildren<QObject*>()) {
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+            names << child->objectName();
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names.join(QStringLiteral(", "));
+}
+
+template <typename T> T* control(QWidget* screen, const QString& name) {
+    T* found = screen->findChild<T*>(name);
+    if (!found)
+        fail(QStringLiteral("%1 has no %2 (its named parts: %3)")
+                 .arg(screen->objectName(), name, namesIn(screen)));
+    return found;
+}
+
+void press(QWidget* screen, const QString& buttonName) {
+    auto* button = control<QAbstractButton>(screen, buttonName);
+    if (!button->isVisible() || !button->isEnabled())
+        fail(QStringLiteral("%1 on %2 cannot be pressed (%3)")
+                 .arg(buttonName, screen->objectName(),
+                      button->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden")));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Types into a box as a user would, after emptying it.
+void type(QWidget* screen, const QString& boxName, const QString& text) {
+    auto* box = control<QLineEdit>(screen, boxName);
+    box->clear();
+    QTest::keyClicks(box, text);
+    if (box->text() != text)
+        fail(QStringLiteral("%1 on %2 took \"%3\" as \"%4\"")
+                 .arg(boxName, screen->objectName(), text, box->text()));
+}
+
+// Leaves the window manager and the program time to finish drawing, then saves the whole screen
+// as OUTPUT_DIR/name.png.
+void capture(QWidget* screen, const QString& name) {
+    QWidget* window = screen->window();
+    if (!QTest::qWaitForWindowActive(window, 3000))
+        note(QStringLiteral("%1 is not the active window in %2.png")
+                 .arg(window->objectName(), name));
+    QTest::qWait(SettleMs);
+    QScreen* display = window->screen();
+    const QImage picture = display->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB888);
+    if (picture.isNull())
+        fail(QStringLiteral("the screen could not be captured for %1.png").arg(name));
+    const QString path = QDir(outputDir).filePath(name + QStringLiteral(".png"));
+    if (!picture.save(path))
+        fail(QStringLiteral("%1 could not be written").arg(path));
+    note(QStringLiteral("%1 (%2x%3)").arg(path).arg(picture.width()).arg(picture.height()));
+}
+
+// The main window as the program shows it at start: maximized on the screen's available area,
+// which a window manager grants only once the window is mapped.
+void waitUntilMaximized(frmMDI& window) {
+    const QRect area = window.screen()->availableGeometry();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(window.windowState() & Qt::WindowMaximized) ||
+           !window.frameGeometry().contains(area.adjusted(2, 2, -2, -2))) {
+        if (clock.elapsed() > AppearLimitMs)
+            fail(QStringLiteral("the main window was not maximized within %1 s: its frame is "
+                                "at %2,%3 %4x%5 on an available area of %6x%7")
+                     .arg(AppearLimitMs / 1000)
+                     .arg(window.frameGeometry().x())
+                     .arg(window.frameGeometry().y())
+                     .arg(window.frameGeometry().width())
+                     .arg(window.frameGeometry().height())
+                     .arg(area.width())
+                     .arg(area.height()));
+        QTest::qWait(20);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2)
+        fail(QStringLiteral("usage: screenshot_tour OUTPUT_DIR"));
+    outputDir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(outputDir))
+        fail(QStringLiteral("cannot create %1").arg(outputDir));
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    MessageBox::setAutomaticAnswers(true);
+    // A steady text cursor, so that each picture is the same from run to run.
+    QApplication::setCursorFlashTime(0);
+    // The pointer rests in a corner where nothing lights up under it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QCursor::setPos(screen, screen->geometry().bottomLeft());
+
+    // As the program starts: maximized on the screen's available geometry.
+    frmMDI mainWindow;
+    if (const QScreen* screen = mainWindow.screen())
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+    waitUntilMaximized(mainWindow);
+    if (!control<QWidget>(&mainWindow, QStringLiteral("picMain"))->isVisible())
+        fail(QStringLiteral("the main window's welcome panel picMain is not shown at start"));
+    capture(&mainWindow, QStringLiteral("main"));
+
+    // Help > About Software.
+    QAction* about = Menus::Find(mainWindow.menuBar(), QStringLiteral("mnuAbout"));
+    if (!about)
+        fail(QStringLiteral("the main window's menu bar has no mnuAbout"));
+    about->trigger();
+    QWidget* aboutBox =
+        waitForScreen(QStringLiteral("frmAbout"), QStringLiteral("Help > About Software"));
+    capture(aboutBox, QStringLiteral("about"));
+    press(aboutBox, QStringLiteral("cmdOK"));
+    waitUntilGone(QStringLiteral("frmAbout"), QStringLiteral("pressing its cmdOK"));
+
+    // The Zodiac Rising Sign calculator: the input with a name typed, then the result.
+    press(&mainWindow, QStringLiteral("cmdSelectOption_0"));
+    QWidget* rising = waitForScreen(QStringLiteral("frmRisingSignMain"),
+                                    QStringLiteral("pressing cmdSelectOption_0"));
+    type(rising, QStringLiteral("txtName"), QStringLiteral("ASHA"));
+    capture(rising, QStringLiteral("rising-input"));
+    press(rising, QStringLiteral("cmdProceed"));
+    capture(waitForScreen(QStringLiteral("frmRisingSignDisplay"),
+                          QStringLiteral("pressing cmdProceed on frmRisingSignMain")),
+            QStringLiteral("rising-result"));
+
+    // The Vedic Ascendant calculator: the input with a name and a place's coordinates, the
+    // result, and the report of the result.
+    press(&mainWindow, QStringLiteral("cmdSelectOption_1"));
+    QWidget* vedic = waitForScreen(QStringLiteral("frmVedicAscendantMain"),
+                                   QStringLiteral("pressing cmdSelectOption_1"));
+    const std::pair<const char*, const char*> entries[] = {
+        {"txtName", "ASHA"}, {"txtLonD", "77"}, {"txtLonM", "12"}, {"txtLonS", "30"},
+        {"txtLatD", "28"},   {"txtLatM", "36"}, {"txtLatS", "50"}};
+    for (const auto& [box, text] : entries)
+        type(vedic, QLatin1String(box), QLatin1String(text));
+    capture(vedic, QStringLiteral("vedic-input"));
+    press(vedic, QStringLiteral("cmdCalculate"));
+    QWidget* result =
+        waitForScreen(QStringLiteral("frmVedicAscendantResult"),
+                      QStringLiteral("pressing cmdCalculate on frmVedicAscendantMain"));
+    capture(result, QStringLiteral("vedic-result"));
+    press(result, QStringLiteral("cmdSave"));
+    QWidget* report = waitForScreen(QStringLiteral("frmVedicAscendantSave"),
+                                    QStringLiteral("pressing cmdSave on frmVedicAscendantResult"));
+    capture(report, QStringLiteral("vedic-report"));
+    report->close();
+    return 0;
+}
