@@ -213,9 +213,9 @@ int main(int argc, char** argv) {
     capture(&mainWindow, QStringLiteral("main"));
 
     // Help > About Software.
-    QAction* about = Menus::Find(mainWindow.menuBar(), QStringLiteral("mnuAbout"));
+    QAction* about = Menus::Find(&mainWindow, QStringLiteral("mnuAbout"));
     if (!about)
-        fail(QStringLiteral("the main window's menu bar has no mnuAbout"));
+        fail(QStringLiteral("the main window has no mnuAbout"));
     about->trigger();
     QWidget* aboutBox =
         waitForScreen(QStringLiteral("frmAbout"), QStringLiteral("Help > About Software"));
