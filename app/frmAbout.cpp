@@ -2,7 +2,9 @@
 #include "common/Version.h"
 
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
 #include <QFrame>
@@ -32,10 +34,7 @@ LinkLabel* linkLabel(const QString& name, const QString& text, QWidget* parent) 
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setToolTip(text);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #1d4fa8;"));
+    Theme::AsLink(label);
     return label;
 }
 
@@ -48,18 +47,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    const QPixmap icon(QStringLiteral(":/pictures/icon.png"));
-    if (!icon.isNull())
-        Picture1->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Picture1->setPixmap(
+        Pictures::load(QStringLiteral(":/pictures/icon-64.png"), Picture1->devicePixelRatioF()));
     Picture1->setFixedSize(64, 64);
     Picture1->setAlignment(Qt::AlignCenter);
 
     Label2 = textLabel(QStringLiteral("Label2"), QLatin1String(zenthari::NameAndVersion), this);
-    QFont heading = Label2->font();
-    heading.setPointSizeF(heading.pointSizeF() * 1.5);
-    heading.setBold(true);
-    Label2->setFont(heading);
-    Label2->setStyleSheet(QStringLiteral("color: #2b1d5c;"));
+    Label2->setFont(Theme::Scaled(Label2->font(), 1.5, true));
+    Theme::TextColour(Label2, Theme::Night);
 
     Label1 = textLabel(
         QStringLiteral("Label1"),

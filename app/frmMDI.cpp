@@ -8,7 +8,9 @@
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
 #include <QAccessibleWidget>
@@ -40,17 +42,13 @@ const QColor NightTop(0x10, 0x15, 0x36);
 const QColor NightBottom(0x1f, 0x27, 0x58);
 const QColor BannerLeft(0x2a, 0x1a, 0x5e);
 const QColor BannerRight(0x4b, 0x2a, 0x86);
-const QColor ClientBackground(0xf5, 0xf2, 0xfb);
-const QColor BottomBackground(0xe7, 0xe1, 0xf3);
-const QColor Ink(0x2b, 0x1d, 0x5c);
-const QColor LinkInk(0x5b, 0x2c, 0x91);
 
 // A band of the main window: a picture stretched across it when the program has one, else a
 // gradient between two colours. A click anywhere on it can run an action.
 class Band : public QWidget {
 public:
     Band(const QString& picture, QColor top, QColor bottom, QWidget* parent)
-        : QWidget(parent), picture_(picture), top_(top), bottom_(bottom) {
+        : QWidget(parent), path_(picture), top_(top), bottom_(bottom) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     std::function<void()> onClick;
@@ -58,11 +56,22 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        if (!picture_.isNull()) {
-            const QPixmap scaled =
-                picture_.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2,
-                               scaled);
+        // The picture is opened and fitted once for each size and scale of the band, not at
+        // every paint.
+        const qreal ratio = devicePixelRatioF();
+        if (!path_.isEmpty() && (fittedFor_ != size() || fitted_.devicePixelRatio() != ratio)) {
+            fittedFor_ = size();
+            const QPixmap source = Pictures::load(path_, ratio);
+            fitted_ = source.isNull()
+                          ? QPixmap()
+                          : source.scaled(size() * ratio, Qt::KeepAspectRatioByExpanding,
+                                          Qt::SmoothTransformation);
+            fitted_.setDevicePixelRatio(ratio);
+        }
+        if (!fitted_.isNull()) {
+            const QSizeF shown = fitted_.deviceIndependentSize();
+            painter.drawPixmap(
+                QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), fitted_);
             return;
         }
         QLinearGradient gradient(0, 0, 0, height());
@@ -80,7 +89,9 @@ protected:
     }
 
 private:
-    QPixmap picture_;
+    QString path_;
+    QPixmap fitted_;
+    QSize fittedFor_;
     QColor top_;
     QColor bottom_;
 };
@@ -176,6 +187,7 @@ QAccessibleInterface* clientAreaInterfaces(const QString& className, QObject* ob
 } // namespace
 
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
+    Theme::Apply();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(clientAreaInterfaces);
         return true;
@@ -184,7 +196,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     theMainWindow = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(zenthari::NameAndVersion));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // A window icon is sent to the desktop in every size it holds: the small one is enough.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
     MDIForm_Load();
 }
 
@@ -210,7 +223,7 @@ void frmMDI::MDIForm_Load() {
 
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
-    mdiArea_->setBackground(ClientBackground);
+    mdiArea_->setBackground(Theme::Client);
     mdiArea_->setFrameShape(QFrame::NoFrame);
     // On a small screen a calculator can be wider or taller than the client area; scroll bars
     // keep every part of it within reach.
@@ -239,7 +252,7 @@ void frmMDI::createChoiceBand(QWidget* parent) {
     auto* band = new Band(QString(), NightTop, NightBottom, parent);
     Picture1 = band;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedHeight(92);
+    Picture1->setFixedHeight(72);
 
     picButtonContainer = new QFrame(Picture1);
     picButtonContainer->setObjectName(QStringLiteral("picButtonContainer"));
@@ -255,12 +268,10 @@ void frmMDI::createChoiceBand(QWidget* parent) {
     for (int i = 0; i < 2; ++i) {
         auto* picture = new QLabel(picButtonContainer);
         picture->setObjectName(pictureNames[i]);
-        picture->setFixedSize(56, 56);
+        picture->setFixedSize(48, 48);
         picture->setAlignment(Qt::AlignCenter);
-        const QPixmap pixmap(pictures[i]);
-        if (!pixmap.isNull())
-            picture->setPixmap(
-                pixmap.scaled(56, 56, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // At the size it was drawn for: sharp at every scale.
+        picture->setPixmap(Pictures::load(pictures[i], picture->devicePixelRatioF()));
         (i == 0 ? Picture3 : Picture2) = picture;
 
         cmdSelectOption[i] = new QPushButton(captions[i], picButtonContainer);
@@ -285,7 +296,7 @@ void frmMDI::createChoiceBand(QWidget* parent) {
         "QPushButton:focus { border: 2px solid #ffffff; }"));
 
     auto* centre = new QHBoxLayout(Picture1);
-    centre->setContentsMargins(12, 10, 12, 10);
+    centre->setContentsMargins(12, 6, 12, 6);
     centre->addStretch();
     centre->addWidget(picButtonContainer);
     centre->addStretch();
@@ -305,7 +316,7 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
     lblQuorvelBanner->setFont(scaledFont(font(), 1.1, true));
-    setTextColor(lblQuorvelBanner, QColor(0xff, 0xd8, 0x73));
+    setTextColor(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
 
@@ -322,8 +333,8 @@ void frmMDI::createWelcomePanel() {
     picMain->setMouseTracking(true);
     picMain->setAutoFillBackground(true);
     QPalette palette = picMain->palette();
-    palette.setColor(QPalette::Window, ClientBackground);
-    palette.setColor(QPalette::WindowText, Ink);
+    palette.setColor(QPalette::Window, Theme::Client);
+    palette.setColor(QPalette::WindowText, Theme::Ink);
     picMain->setPalette(palette);
     picMain->installEventFilter(this);
 
@@ -340,6 +351,7 @@ void frmMDI::createWelcomePanel() {
     auto* panel = new QVBoxLayout(picMain);
     panel->setContentsMargins(24, 24, 24, 24);
     panel->setSpacing(0);
+    // The captions stand a little above the middle of the panel.
     panel->addStretch(2);
     for (int i = 0; i < 5; ++i) {
         auto* caption = new LinkLabel(captions[i], picMain);
@@ -353,9 +365,9 @@ void frmMDI::createWelcomePanel() {
         if (i < 3) {
             // Text only: no pointer picture, read as text rather than as a link.
             caption->setLink(false);
-            setTextColor(caption, QColor(0x2b, 0x1d, 0x5c));
+            setTextColor(caption, Theme::Ink);
         } else {
-            setTextColor(caption, QColor(0x5b, 0x2c, 0x91));
+            setTextColor(caption, Theme::Link);
             caption->setToolTip(i == 3 ? QStringLiteral("Open the Zodiac Rising Sign calculator")
                                        : QStringLiteral("Open the Vedic Ascendant calculator"));
         }
@@ -375,7 +387,7 @@ void frmMDI::createWelcomePanel() {
     panel->addWidget(lblCaption[3], 0, Qt::AlignHCenter);
     panel->addSpacing(12);
     panel->addWidget(lblCaption[4], 0, Qt::AlignHCenter);
-    panel->addStretch(7);
+    panel->addStretch(3);
 
     picMain->setGeometry(mdiArea_->viewport()->rect());
     picMain->lower();
@@ -386,14 +398,14 @@ void frmMDI::createBottomBand(QWidget* parent) {
     PicCoBrand->setObjectName(QStringLiteral("PicCoBrand"));
     PicCoBrand->setAutoFillBackground(true);
     QPalette palette = PicCoBrand->palette();
-    palette.setColor(QPalette::Window, BottomBackground);
+    palette.setColor(QPalette::Window, Theme::Band);
     PicCoBrand->setPalette(palette);
 
     Label7 = new LinkLabel(Promotions::FullBrandOffer(), PicCoBrand);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
-    setTextColor(Label7, QColor(0x7a, 0x23, 0x48));
+    setTextColor(Label7, Theme::Link);
     Label7->setToolTip(modHelp::PageAddress(QStringLiteral("fully-branded")));
     connect(Label7, &LinkLabel::clicked, this, [this] { Label7_Click(); });
 
@@ -494,9 +506,15 @@ void frmMDI::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
-    if (mdiArea_ && watched == mdiArea_->viewport() && event->type() == QEvent::Resize)
+    if (mdiArea_ && watched == mdiArea_->viewport() && event->type() == QEvent::Resize) {
         picMain->setGeometry(mdiArea_->viewport()->rect());
-    else if (watched == picMain && event->type() == QEvent::MouseMove)
+        // The screens follow the client area's size, so that their buttons stay in sight.
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
+            if (auto* screen = qobject_cast<ChildScreen*>(sub->widget());
+                screen && sub->isVisible())
+                screen->fitIntoClientArea();
+        }
+    } else if (watched == picMain && event->type() == QEvent::MouseMove)
         picMain_MouseMove();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "app/UpdateReminder.h"
 #include "app/frmMDI.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Theme.h"
 
 #include <QApplication>
 #include <QDate>
@@ -104,7 +105,8 @@ int main(int argc, char* argv[]) {
     previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    Theme::Apply();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
     if (answersAutomatically())
         MessageBox::setAutomaticAnswers(true);

@@ -527,10 +527,31 @@ void RisingScreensTest::runShowsTheProfile() {
 
     const QString key = frmRisingSignMain::existing()->IMGSign.keys().at(picture - 1);
     QCOMPARE(key, risingSign.toLower() + ".jpg");
-    const QImage expected(SignImageList::ResourcePath(key));
-    QVERIFY(!expected.isNull());
-    QCOMPARE(display->picSign->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    // The shown picture is that sign's, at whatever size and sharpness the screen shows it:
+    // reduced to a few pixels it matches the sign's picture far better than any other sign's.
+    const auto thumbnail = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGB32)
+            .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const auto distance = [](const QImage& a, const QImage& b) {
+        qint64 sum = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) +
+                       qAbs(qBlue(p) - qBlue(q));
+            }
+        return sum;
+    };
+    const QImage shown = thumbnail(display->picSign->pixmap().toImage());
+    const qint64 own = distance(shown, thumbnail(QImage(SignImageList::ResourcePath(key))));
+    for (const QString& other : frmRisingSignMain::existing()->IMGSign.keys()) {
+        if (other != key)
+            QVERIFY2(own * 3 <
+                         distance(shown, thumbnail(QImage(SignImageList::ResourcePath(other)))),
+                     qPrintable(other));
+    }
 }
 
 void RisingScreensTest::secondRunAfterBackOverwritesEverything() {
@@ -764,7 +785,8 @@ void RisingScreensTest::textBoxesClearTheClipboard() {
     auto* text = display->findChild<QPlainTextEdit*>(box);
     QVERIFY(text);
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    // A text longer than its box scrolls with a vertical scroll bar.
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     clipboard->setText(QStringLiteral("copied elsewhere"));

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -49,7 +50,7 @@ private slots:
     void saveOpensTheReportWhoseReadingReopens();
     void aboutSelectsItsTabAndLinksOpenPages();
     void menus();
-    void smallScreenScrollsToEveryPart();
+    void smallScreenKeepsEveryPartInReach();
 
 private:
     frmVedicAscendantMain* input = nullptr;
@@ -345,7 +346,8 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
     QCOMPARE(texts.size(), 5);
     for (QPlainTextEdit* box : texts) {
         QVERIFY(box->isReadOnly());
-        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        // A text longer than its box scrolls with a vertical scroll bar.
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         const QString before = box->toPlainText();
@@ -576,18 +578,27 @@ void VedicResultTest::menus() {
     QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
 }
 
-void VedicResultTest::smallScreenScrollsToEveryPart() {
+void VedicResultTest::smallScreenKeepsEveryPartInReach() {
     frmMDI* main = mainWindow();
     const QSize before = main->size();
-    main->resize(1024, 768);
+    main->resize(1024, 720);
     settle();
     frmVedicAscendantResult* result = showFor(3, 15, 10, 30);
     QVERIFY(result);
     QMdiArea* area = main->clientArea();
-    QVERIFY(result->subWindow()->width() > area->viewport()->width());
-    // The part beyond the right edge can be scrolled into view.
-    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-    QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+    // The screen fits the client area; nothing of it lies beyond an edge.
+    QVERIFY(area->viewport()->rect().contains(result->subWindow()->geometry()));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    // Tabs that do not fit beside each other are reached through the tab bar's arrows.
+    result->SST->setCurrentIndex(7);
+    QCoreApplication::processEvents();
+    QTabBar* tabs = result->SST->tabBar();
+    QVERIFY(tabs->rect().intersects(tabs->tabRect(7)));
+    // And a long text longer than its box scrolls inside it.
+    result->SST->setCurrentIndex(2);
+    auto* nature = result->findChild<QPlainTextEdit*>("txtNature");
+    nature->resize(nature->width(), 3 * nature->fontMetrics().lineSpacing());
+    QTRY_VERIFY(nature->verticalScrollBar()->isVisible());
     main->resize(before);
     settle();
 }

@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     if (!QDir().mkpath(outputDir))
         fail(QStringLiteral("cannot create %1").arg(outputDir));
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
     MessageBox::setAutomaticAnswers(true);
     // A steady text cursor, so that each picture is the same from run to run.
     QApplication::setCursorFlashTime(0);

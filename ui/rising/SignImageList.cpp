@@ -1,23 +1,17 @@
 #include "ui/rising/SignImageList.h"
 
 #include "core/RisingSignProfile.h"
+#include "io/TextConversion.h"
 
 SignImageList::SignImageList() {
-    for (zenthari::SignIndex sign = 0; sign < zenthari::SignCount; ++sign) {
-        const QString key = QString::fromStdString(zenthari::SignPictureKey(sign));
-        keys_.append(key);
-        pictures_.append(QPixmap(ResourcePath(key)));
-    }
+    for (zenthari::SignIndex sign = 0; sign < zenthari::SignCount; ++sign)
+        keys_.append(FromCore(zenthari::SignPictureKey(sign)));
 }
 
-QPixmap SignImageList::picture(int number) const {
-    if (number < 1 || number > pictures_.size())
+QString SignImageList::path(int number) const {
+    if (number < 1 || number > keys_.size())
         return {};
-    return pictures_.at(number - 1);
-}
-
-QPixmap SignImageList::picture(const QString& key) const {
-    return picture(int(keys_.indexOf(key)) + 1);
+    return ResourcePath(keys_.at(number - 1));
 }
 
 QString SignImageList::ResourcePath(const QString& key) {

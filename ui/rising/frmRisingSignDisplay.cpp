@@ -1,11 +1,14 @@
 #include "ui/rising/frmRisingSignDisplay.h"
 
 #include "core/RisingSignProfile.h"
-#include "ui/rising/RisingSignBands.h"
 #include "ui/rising/SignImageList.h"
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/PictureLabel.h"
+#include "ui/shared/Promotions.h"
+#include "ui/shared/ScreenBands.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
 #include <QClipboard>
@@ -27,20 +30,35 @@
 namespace {
 ScreenSlot<frmRisingSignDisplay> theScreen;
 
-// A text box that asks for room for a given number of lines, not the scroll area's large
-// default, so the five texts share the screen sensibly and scroll within themselves.
+// A text box sized to its text: it asks for the height its whole text needs at a comfortable
+// width, and can give up all but two lines, scrolling within itself, when the screen has less
+// room.
 class ProfileTextBox : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
-    int visibleLines = 4;
 
-    QSize sizeHint() const override {
-        const int frame = 2 * frameWidth() + 2 * int(document()->documentMargin());
-        return {480, visibleLines * fontMetrics().lineSpacing() + frame};
-    }
+    QSize sizeHint() const override { return {preferredWidth(), heightFor(preferredWidth())}; }
     QSize minimumSizeHint() const override {
-        const int frame = 2 * frameWidth() + 2 * int(document()->documentMargin());
-        return {240, 2 * fontMetrics().lineSpacing() + frame};
+        return {Theme::CharactersWide(this, 40), framing() + 2 * fontMetrics().lineSpacing()};
+    }
+
+protected:
+    // Whole lines only: the room below the last whole line is left out of the view, so no line
+    // shows cut in half.
+    void resizeEvent(QResizeEvent* event) override {
+        const int room = height() - 2 * frameWidth() - 2 * int(document()->documentMargin());
+        const int rest = std::max(0, room) % fontMetrics().lineSpacing();
+        setViewportMargins(0, 0, 0, rest);
+        QPlainTextEdit::resizeEvent(event);
+    }
+
+private:
+    int preferredWidth() const { return Theme::CharactersWide(this, 80); }
+    int framing() const { return 2 * frameWidth() + 2 * int(document()->documentMargin()); }
+    int heightFor(int width) const {
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - framing(), 100000),
+                                                      Qt::TextWordWrap, toPlainText());
+        return framing() + std::max(text.height(), 2 * fontMetrics().lineSpacing());
     }
 };
 } // namespace
@@ -60,13 +78,13 @@ frmRisingSignDisplay::frmRisingSignDisplay(ScreenHost& host)
     createMenus();
 }
 
-QPlainTextEdit* frmRisingSignDisplay::createTextBox(const char* name, int lines) {
+QPlainTextEdit* frmRisingSignDisplay::createTextBox(const char* name) {
     auto* box = new ProfileTextBox;
-    box->visibleLines = lines;
     box->setObjectName(QString::fromLatin1(name));
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setMaximumWidth(Theme::CharactersWide(box, Theme::ParagraphCharacters));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->viewport()->setMouseTracking(true);
@@ -79,35 +97,23 @@ QPlainTextEdit* frmRisingSignDisplay::createTextBox(const char* name, int lines)
 void frmRisingSignDisplay::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
-    central->setStyleSheet(
-        RisingSignBands::StyleSheet() +
-        QStringLiteral("#fraFacts, #fraTexts { margin-top: 0px; padding-top: 0px; }"
-                       "QLabel[role=\"caption\"] { color: #4a3470; }"
-                       "QLabel[role=\"value\"] { font-weight: bold; }"
-                       "QLabel[role=\"sign\"] { font-weight: bold;"
-                       " color: #2f1b4e; }"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(RisingSignBands::CreateTopBand(central, Label61));
+    layout->addWidget(ScreenBands::CreateTopBand(central, Label61));
 
-    auto* middle = new QWidget(central);
-    middle->setObjectName(QStringLiteral("middleBand"));
-    middle->setAttribute(Qt::WA_StyledBackground);
+    // The picture above the two signs and the short values, the five texts beside them. The
+    // picture gives up size when the screen is low.
+    QWidget* middle = ScreenBands::CreateMiddle(central);
     auto* middleLayout = new QHBoxLayout(middle);
     middleLayout->setContentsMargins(16, 14, 16, 14);
     middleLayout->setSpacing(16);
-
-    // Left: the picture, the two signs and the short values.
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
-    picSign = new QLabel(middle);
+
+    picSign = new PictureLabel(QSize(PictureSize, PictureSize), QSize(96, 96), middle);
     picSign->setObjectName(QStringLiteral("picSign"));
-    picSign->setFixedSize(200, 200);
-    picSign->setAlignment(Qt::AlignCenter);
-    picSign->setFrameShape(QFrame::Box);
-    picSign->setStyleSheet(QStringLiteral("border: 1px solid #c9bddc; background: white;"));
-    left->addWidget(picSign, 0, Qt::AlignHCenter);
+    left->addWidget(picSign, 1, Qt::AlignHCenter);
 
     auto* facts = new QGroupBox(middle);
     facts->setObjectName(QStringLiteral("fraFacts"));
@@ -141,6 +147,7 @@ void frmRisingSignDisplay::createControls() {
         {&Label9, "Label9", "Your Lucky Colors", &lblYourLuckyColors, "lblYourLuckyColors"},
         {&Label8, "Label8", "Your Lucky Gemstone", &lblYourLuckyGemstone, "lblYourLuckyGemstone"},
     };
+    const QFont bold = Theme::Scaled(font(), 1.0, true);
     int row = 0;
     for (const Row& r : rows) {
         QLabel* caption = r.caption ? new QLabel(QString::fromLatin1(r.captionText), facts)
@@ -148,14 +155,15 @@ void frmRisingSignDisplay::createControls() {
         if (r.caption)
             *r.caption = caption;
         caption->setObjectName(QString::fromLatin1(r.captionName));
+        Theme::TextColour(caption, Theme::Caption);
         auto* value = new QLabel(facts);
         value->setObjectName(QString::fromLatin1(r.valueName));
         *r.value = value;
         value->setTextFormat(Qt::PlainText);
         value->setTextInteractionFlags(Qt::NoTextInteraction);
-        const bool sign = row < 2;
-        caption->setProperty("role", "caption");
-        value->setProperty("role", sign ? "sign" : "value");
+        value->setFont(bold);
+        if (row < 2)
+            Theme::TextColour(value, Theme::Night);
         // A screen reader announces the caption, then the value it labels.
         caption->setBuddy(value);
         grid->addWidget(caption, row, 0);
@@ -163,7 +171,7 @@ void frmRisingSignDisplay::createControls() {
         if (row == 1) {
             auto* rule = new QFrame(facts);
             rule->setFrameShape(QFrame::HLine);
-            rule->setStyleSheet(QStringLiteral("color: #c9bddc;"));
+            Theme::TextColour(rule, Theme::Rule);
             grid->addWidget(rule, 2, 0, 1, 2);
             row = 3;
         } else {
@@ -174,10 +182,10 @@ void frmRisingSignDisplay::createControls() {
     connect(Label19, &LinkLabel::clicked, this,
             [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
     left->addWidget(facts);
-    left->addStretch();
     middleLayout->addLayout(left);
 
-    // Right: the five texts, each under its caption.
+    // The five texts, each under its caption, each sharing the height by the length of its
+    // text.
     auto* texts = new QGroupBox(middle);
     texts->setObjectName(QStringLiteral("fraTexts"));
     auto* textLayout = new QVBoxLayout(texts);
@@ -189,29 +197,29 @@ void frmRisingSignDisplay::createControls() {
         const char* captionText;
         QPlainTextEdit** box;
         const char* boxName;
-        int lines;
     };
     const TextRow textRows[] = {
-        {&Label7, "Label7", "Your Looks", &txtYourLooks, "txtYourLooks", 3},
-        {&Label6, "Label6", "Your Nature", &txtYourNature, "txtYourNature", 7},
+        {&Label7, "Label7", "Your Looks", &txtYourLooks, "txtYourLooks"},
+        {&Label6, "Label6", "Your Nature", &txtYourNature, "txtYourNature"},
         {&Label5, "Label5", "Your Career and Finance", &txtYourCareerandFinance,
-         "txtYourCareerandFinance", 4},
+         "txtYourCareerandFinance"},
         {&Label4, "Label4", "Your Love and Domestic Life", &txtYourLoveandDomesticLife,
-         "txtYourLoveandDomesticLife", 4},
-        {&Label2, "Label2", "Your Health", &txtYourHealth, "txtYourHealth", 3},
+         "txtYourLoveandDomesticLife"},
+        {&Label2, "Label2", "Your Health", &txtYourHealth, "txtYourHealth"},
     };
     for (const TextRow& r : textRows) {
         auto* caption = new QLabel(QString::fromLatin1(r.captionText), texts);
         caption->setObjectName(QString::fromLatin1(r.captionName));
-        caption->setProperty("role", "sign");
+        caption->setFont(bold);
+        Theme::TextColour(caption, Theme::Night);
         *r.caption = caption;
-        QPlainTextEdit* box = createTextBox(r.boxName, r.lines);
+        QPlainTextEdit* box = createTextBox(r.boxName);
         box->setParent(texts);
         caption->setBuddy(box);
         box->setAccessibleName(caption->text());
         *r.box = box;
         textLayout->addWidget(caption);
-        textLayout->addWidget(box, r.lines);
+        textLayout->addWidget(box, 1);
         textLayout->addSpacing(3);
     }
     middleLayout->addWidget(texts, 1);
@@ -222,10 +230,14 @@ void frmRisingSignDisplay::createControls() {
     connect(cmdBack, &QPushButton::clicked, this, &frmRisingSignDisplay::cmdBack_Click);
     cmdExit = new QPushButton(QStringLiteral("&Exit"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setDefault(true);
+    Theme::AsDefaultButton(cmdExit);
     connect(cmdExit, &QPushButton::clicked, this, &frmRisingSignDisplay::cmdExit_Click);
+    lblFullBrand = ScreenBands::CreateFullBrandOffer(central);
+    lblCoBrand = ScreenBands::CreateCoBrandOffer(central, Promotions::CoBrandOffer());
     layout->addWidget(
-        RisingSignBands::CreateBottomBand(central, lblFullBrand, lblCoBrand, {cmdBack, cmdExit}));
+        ScreenBands::CreateBottomBand(central, {lblFullBrand, lblCoBrand}, {cmdBack, cmdExit}));
+    ScreenBands::BoldCaption(facts);
+    ScreenBands::BoldCaption(texts);
     setCentralWidget(central);
 
     setTabOrder(cmdExit, cmdBack);
@@ -265,6 +277,13 @@ void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImag
     txtYourCareerandFinance->setPlainText(text(profile.CareerAndFinance));
     txtYourLoveandDomesticLife->setPlainText(text(profile.LoveAndDomesticLife));
     txtYourHealth->setPlainText(text(profile.Health));
+    // Each text takes a share of the height as long as its text.
+    if (auto* column = qobject_cast<QBoxLayout*>(txtYourLooks->parentWidget()->layout())) {
+        for (QPlainTextEdit* box : std::as_const(textBoxes_)) {
+            column->setStretchFactor(box, std::max(1, box->sizeHint().height()));
+            box->updateGeometry();
+        }
+    }
     lblYourRulingPlanet->setText(text(profile.RulingPlanet));
     lblYourSymbol->setText(text(profile.Symbol));
     lblYourElement->setText(text(profile.Element));
@@ -275,21 +294,8 @@ void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImag
     lblYourLuckyDirection->setText(text(profile.LuckyDirection));
     lblYourLuckyColors->setText(text(profile.LuckyColors));
     lblYourLuckyGemstone->setText(text(profile.LuckyGemstone));
-    const QPixmap picture = images.picture(profile.PictureNumber);
-    if (picture.isNull())
-        picSign->clear();
-    else
-        picSign->setPixmap(picture);
+    picSign->setPicturePath(images.path(profile.PictureNumber));
     picSign->setAccessibleName(risingSign);
-}
-
-void frmRisingSignDisplay::FitIntoClientArea() {
-    QMdiSubWindow* sub = subWindow();
-    if (!sub || !sub->mdiArea())
-        return;
-    const int room = sub->mdiArea()->viewport()->height();
-    if (room > 0 && sub->height() > room)
-        sub->resize(sub->width(), std::max(room, sub->minimumSizeHint().height()));
 }
 
 void frmRisingSignDisplay::cmdBack_Click() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ui/shared/ChildScreen.h"
+#include "ui/shared/PictureLabel.h"
 
 #include <QPointer>
 
 class LinkLabel;
+
 class QAction;
 class QLabel;
 class QPlainTextEdit;
@@ -24,15 +26,11 @@ public:
     // Every control is written, so nothing of an earlier sign can remain.
     void ShowProfile(const QString& risingSign, const SignImageList& images);
 
-    // Shortens the screen when the main window's client area is lower than it, so that the
-    // buttons stay in reach; the texts then show fewer lines and scroll.
-    void FitIntoClientArea();
-
     void cmdBack_Click();
     void cmdExit_Click();
 
     LinkLabel* Label61 = nullptr;
-    QLabel* picSign = nullptr;
+    PictureLabel* picSign = nullptr;
 
     LinkLabel* Label19 = nullptr;
     QLabel* Label18 = nullptr;
@@ -86,10 +84,13 @@ protected:
     QWidget* firstFocus() const override;
 
 private:
+    // The side of the sign's picture, in pixels of the screen's scale.
+    static constexpr int PictureSize = 200;
+
     explicit frmRisingSignDisplay(ScreenHost& host);
     void createControls();
     void createMenus();
-    QPlainTextEdit* createTextBox(const char* name, int lines);
+    QPlainTextEdit* createTextBox(const char* name);
     // The texts are the program's own content: any touch of a text box empties the clipboard.
     void txtYour_Touched();
 

@@ -5,12 +5,15 @@
 #include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
 #include "ui/rising/NameTextBox.h"
-#include "ui/rising/RisingSignBands.h"
 #include "ui/rising/RisingSignEntries.h"
 #include "ui/rising/frmRisingSignDisplay.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Pictures.h"
+#include "ui/shared/Promotions.h"
+#include "ui/shared/ScreenBands.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
 #include <QComboBox>
@@ -51,15 +54,12 @@ frmRisingSignMain::frmRisingSignMain(ScreenHost& host)
 void frmRisingSignMain::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
-    central->setStyleSheet(RisingSignBands::StyleSheet());
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(RisingSignBands::CreateTopBand(central, Label61));
+    layout->addWidget(ScreenBands::CreateTopBand(central, Label61));
 
-    auto* middle = new QWidget(central);
-    middle->setObjectName(QStringLiteral("middleBand"));
-    middle->setAttribute(Qt::WA_StyledBackground);
+    QWidget* middle = ScreenBands::CreateMiddle(central);
     auto* middleLayout = new QVBoxLayout(middle);
     middleLayout->setContentsMargins(24, 16, 24, 16);
     middleLayout->setSpacing(12);
@@ -68,21 +68,17 @@ void frmRisingSignMain::createControls() {
         QStringLiteral("Enter the correct details to know more about how the world sees you"),
         middle);
     Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setWordWrap(true);
-    QFont headingFont = Label9->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.15);
-    Label9->setFont(headingFont);
-    Label9->setStyleSheet(QStringLiteral("color: #2f1b4e;"));
+    // One line: the screen is wide enough for it, and a lone last word would look lost.
+    Label9->setWordWrap(false);
+    Label9->setFont(Theme::Scaled(Label9->font(), 1.15, true));
+    Theme::TextColour(Label9, Theme::Night);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
-    const QPixmap emblem(QStringLiteral(":/pictures/choice-rising.png"));
-    if (!emblem.isNull()) {
-        auto* picEmblem = new QLabel(middle);
-        picEmblem->setObjectName(QStringLiteral("picEmblem"));
-        picEmblem->setPixmap(emblem);
-        heading->addWidget(picEmblem);
-    }
+    auto* picEmblem = new QLabel(middle);
+    picEmblem->setObjectName(QStringLiteral("picEmblem"));
+    picEmblem->setPixmap(
+        Pictures::load(QStringLiteral(":/pictures/choice-rising.png"), devicePixelRatioF()));
+    heading->addWidget(picEmblem);
     heading->addWidget(Label9, 1);
     middleLayout->addLayout(heading);
 
@@ -156,8 +152,7 @@ void frmRisingSignMain::createControls() {
 
     cmdProceed = new QPushButton(QStringLiteral("Find My Zodiac &Rising Sign"), middle);
     cmdProceed->setObjectName(QStringLiteral("cmdProceed"));
-    cmdProceed->setDefault(true);
-    cmdProceed->setMinimumHeight(34);
+    Theme::AsDefaultButton(cmdProceed);
     connect(cmdProceed, &QPushButton::clicked, this, &frmRisingSignMain::cmdProceed_Click);
     middleLayout->addWidget(cmdProceed, 0, Qt::AlignHCenter);
     layout->addWidget(middle, 1);
@@ -165,11 +160,13 @@ void frmRisingSignMain::createControls() {
     cmdExit = new QPushButton(QStringLiteral("&Exit"));
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &frmRisingSignMain::cmdExit_Click);
+    lblFullBrand = ScreenBands::CreateFullBrandOffer(central);
+    lblCoBrand = ScreenBands::CreateCoBrandOffer(central, Promotions::CoBrandOffer());
     layout->addWidget(
-        RisingSignBands::CreateBottomBand(central, lblFullBrand, lblCoBrand, {cmdExit}));
+        ScreenBands::CreateBottomBand(central, {lblFullBrand, lblCoBrand}, {cmdExit}));
+    ScreenBands::BoldCaption(fraDetails);
 
     setCentralWidget(central);
-    central->setMinimumWidth(640);
 
     setTabOrder(txtName, cmbTime);
     setTabOrder(cmbTime, cmbDate);
@@ -177,9 +174,6 @@ void frmRisingSignMain::createControls() {
     setTabOrder(cmbMonth, cmbYear);
     setTabOrder(cmbYear, cmdExit);
     setTabOrder(cmdExit, cmdProceed);
-    setTabOrder(cmdProceed, lblFullBrand);
-    setTabOrder(lblFullBrand, lblCoBrand);
-    setTabOrder(lblCoBrand, Label61);
 }
 
 void frmRisingSignMain::createMenus() {
@@ -264,7 +258,6 @@ void frmRisingSignMain::cmdProceed_Click() {
     display->ShowProfile(QString::fromStdString(rising::RisingSign), IMGSign);
 
     replaceWith(display, Leaving::Hide);
-    display->FitIntoClientArea();
 }
 
 void frmRisingSignMain::cmdExit_Click() {

@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
-#include <QProxyStyle>
 
 ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QString& title)
     : host_(host) {
@@ -35,13 +33,9 @@ void ChildScreen::showScreen() {
         show();
         return;
     }
-    // A maximized screen keeps its own title bar with its window buttons, instead of handing
-    // them to the main window's menu bar as small icons.
-    sub->setStyle(MaximizedTitleBarStyle());
     show();
-    sub->adjustSize();
     sub->show();
-    PlaceAtTopCentre(sub);
+    fitIntoClientArea();
     sub->raise();
     if (QMdiArea* own = sub->mdiArea())
         own->setActiveSubWindow(sub);
@@ -109,23 +103,16 @@ void ChildScreen::Form_Unload() {
     host_.ShowWelcomePanel();
 }
 
-QStyle* MaximizedTitleBarStyle() {
-    // The title bar stays when the style asks maximized windows to fill the space.
-    class Style : public QProxyStyle {
-    public:
-        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                      QStyleHintReturn* returnData) const override {
-            if (hint == SH_Workspace_FillSpaceOnMaximize)
-                return 1;
-            return QProxyStyle::styleHint(hint, option, widget, returnData);
-        }
-    };
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new Style;
-        style->setParent(qApp);
-    }
-    return style;
+void ChildScreen::fitIntoClientArea() {
+    QMdiSubWindow* sub = subWindow();
+    const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || sub->isMaximized() || sub->isMinimized())
+        return;
+    // As large as the screen would like to be, but within the client area: what does not fit
+    // then scrolls inside the screen, and its buttons stay in sight.
+    const QSize room = area->viewport()->size();
+    sub->resize(sub->sizeHint().boundedTo(room).expandedTo(sub->minimumSizeHint()));
+    PlaceAtTopCentre(sub);
 }
 
 void PlaceAtTopCentre(QMdiSubWindow* window) {

@@ -9,7 +9,6 @@
 #include <utility>
 
 class QAction;
-class QStyle;
 
 class QMdiSubWindow;
 
@@ -35,6 +34,9 @@ public:
     // screen this one just goes.
     enum class Leaving { Hide, Unload };
     void replaceWith(ChildScreen* next, Leaving leaving);
+    // Sizes the screen to what it would like, within the client area, and places it at the top,
+    // centred. Done when it is shown and whenever the client area changes size.
+    void fitIntoClientArea();
 
     bool isScreenVisible() const;
 
@@ -65,10 +67,6 @@ private:
 // Places a child window at the top of its client area, centred across the area's width (at its
 // left edge when it is wider than the area).
 void PlaceAtTopCentre(QMdiSubWindow* window);
-
-// The style of a screen's window frame: the application's, except that a maximized screen keeps
-// its title bar.
-QStyle* MaximizedTitleBarStyle();
 
 // The one screen of a kind: created and loaded on first use, and created afresh once the
 // previous one has begun to close, so a closing screen is never reused.

@@ -7,7 +7,10 @@
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/PictureLabel.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/ScreenBands.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/PlaceLookupComponent.h"
 #include "ui/vedic/frmVedicAscendantResult.h"
@@ -154,101 +157,119 @@ void frmVedicAscendantMain::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(12, 10, 12, 10);
-    outer->setSpacing(8);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // The heading picture beside the entries: birth above, place below.
+    QWidget* middle = ScreenBands::CreateMiddle(central);
+    auto* middleLayout = new QHBoxLayout(middle);
+    middleLayout->setContentsMargins(16, 14, 16, 14);
+    middleLayout->setSpacing(16);
 
     // Heading picture in a frame without a caption.
-    auto* pictureFrame = new QGroupBox(central);
+    auto* pictureFrame = new QGroupBox(middle);
     pictureFrame->setObjectName(QStringLiteral("fraPicMain"));
     auto* pictureLayout = new QHBoxLayout(pictureFrame);
     pictureLayout->setContentsMargins(4, 4, 4, 4);
-    picMain = new QLabel(pictureFrame);
+    auto* heading = new PictureLabel(QSize(300, 167), QSize(180, 100), pictureFrame);
+    heading->setPicturePath(QStringLiteral(":/pictures/vedic-heading.png"));
+    picMain = heading;
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setAlignment(Qt::AlignCenter);
-    const QPixmap heading(QStringLiteral(":/pictures/vedic-heading.png"));
-    if (!heading.isNull())
-        picMain->setPixmap(heading);
-    else
-        picMain->setMinimumHeight(8);
     picMain->setAccessibleName(QStringLiteral("Vedic Ascendant"));
     pictureLayout->addWidget(picMain);
-    outer->addWidget(pictureFrame);
+    middleLayout->addWidget(pictureFrame, 0, Qt::AlignTop);
 
-    auto* form = new QGridLayout();
+    auto* entries = new QVBoxLayout;
+    entries->setSpacing(12);
+    auto* birth = new QGroupBox(middle);
+    birth->setObjectName(QStringLiteral("fraBirth"));
+    auto* form = new QGridLayout(birth);
+    form->setContentsMargins(12, 10, 12, 10);
     form->setHorizontalSpacing(10);
     form->setVerticalSpacing(8);
 
-    Label1 = plainLabel(central, QStringLiteral("Label1"), QStringLiteral("Name"));
-    txtName = new QLineEdit(central);
+    Label1 = plainLabel(birth, QStringLiteral("Label1"), QStringLiteral("Name"));
+    txtName = new QLineEdit(birth);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setAccessibleName(QStringLiteral("Name"));
     form->addWidget(Label1, 0, 0);
-    form->addWidget(txtName, 0, 1, 1, 5);
+    form->addWidget(txtName, 0, 1);
 
-    Label2 = plainLabel(central, QStringLiteral("Label2"), QStringLiteral("Date of Birth"));
-    cboMonth = chooseOnlyList(central, QStringLiteral("cboMonth"), {}, QStringLiteral("Month"));
+    Label2 = plainLabel(birth, QStringLiteral("Label2"), QStringLiteral("Date of Birth"));
+    cboMonth = chooseOnlyList(birth, QStringLiteral("cboMonth"), {}, QStringLiteral("Month"));
     cboMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cboDate = chooseOnlyList(central, QStringLiteral("cboDate"), {}, QStringLiteral("Day"));
-    cboYear = chooseOnlyList(central, QStringLiteral("cboYear"), {}, QStringLiteral("Year"));
+    cboDate = chooseOnlyList(birth, QStringLiteral("cboDate"), {}, QStringLiteral("Day"));
+    cboYear = chooseOnlyList(birth, QStringLiteral("cboYear"), {}, QStringLiteral("Year"));
     auto* dateRow = new QHBoxLayout();
+    dateRow->setSpacing(8);
     dateRow->addWidget(cboMonth);
     dateRow->addWidget(cboDate);
     dateRow->addWidget(cboYear);
     dateRow->addStretch();
     form->addWidget(Label2, 1, 0);
-    form->addLayout(dateRow, 1, 1, 1, 5);
+    form->addLayout(dateRow, 1, 1);
 
-    Label3 = plainLabel(central, QStringLiteral("Label3"), QStringLiteral("Time of Birth"));
-    Label5 = plainLabel(central, QStringLiteral("Label5"), QStringLiteral("HH:MM:SS"));
-    cboHH = chooseOnlyList(central, QStringLiteral("cboHH"), {}, QStringLiteral("Hour"));
-    cboMM = chooseOnlyList(central, QStringLiteral("cboMM"), {}, QStringLiteral("Minute"));
-    cboSS = chooseOnlyList(central, QStringLiteral("cboSS"), {}, QStringLiteral("Second"));
+    Label3 = plainLabel(birth, QStringLiteral("Label3"), QStringLiteral("Time of Birth"));
+    Label5 = plainLabel(birth, QStringLiteral("Label5"), QStringLiteral("HH:MM:SS"));
+    Theme::TextColour(Label5, Theme::Caption);
+    cboHH = chooseOnlyList(birth, QStringLiteral("cboHH"), {}, QStringLiteral("Hour"));
+    cboMM = chooseOnlyList(birth, QStringLiteral("cboMM"), {}, QStringLiteral("Minute"));
+    cboSS = chooseOnlyList(birth, QStringLiteral("cboSS"), {}, QStringLiteral("Second"));
     auto* timeRow = new QHBoxLayout();
+    timeRow->setSpacing(8);
     timeRow->addWidget(cboHH);
     timeRow->addWidget(cboMM);
     timeRow->addWidget(cboSS);
+    timeRow->addSpacing(6);
     timeRow->addWidget(Label5);
     timeRow->addStretch();
     form->addWidget(Label3, 2, 0);
-    form->addLayout(timeRow, 2, 1, 1, 5);
+    form->addLayout(timeRow, 2, 1);
+    form->setColumnStretch(1, 1);
+    entries->addWidget(birth);
 
-    Label54 = plainLabel(central, QStringLiteral("Label54"), QStringLiteral("City"));
-    txtMCity = new QLineEdit(central);
+    auto* place = new QGroupBox(middle);
+    place->setObjectName(QStringLiteral("fraPlace"));
+    auto* placeLayout = new QVBoxLayout(place);
+    placeLayout->setContentsMargins(12, 10, 12, 10);
+    placeLayout->setSpacing(10);
+    auto* town = new QGridLayout();
+    town->setHorizontalSpacing(10);
+    Label54 = plainLabel(place, QStringLiteral("Label54"), QStringLiteral("City"));
+    txtMCity = new QLineEdit(place);
     txtMCity->setObjectName(QStringLiteral("txtMCity"));
     txtMCity->setAccessibleName(QStringLiteral("City"));
-    Label55 = plainLabel(central, QStringLiteral("Label55"), QStringLiteral("State"));
-    txtMState = new QLineEdit(central);
+    Label55 = plainLabel(place, QStringLiteral("Label55"), QStringLiteral("State"));
+    txtMState = new QLineEdit(place);
     txtMState->setObjectName(QStringLiteral("txtMState"));
     txtMState->setAccessibleName(QStringLiteral("State"));
-    Label4 = plainLabel(central, QStringLiteral("Label4"), QStringLiteral("Country"));
-    txtMCountry = new QLineEdit(central);
+    Label4 = plainLabel(place, QStringLiteral("Label4"), QStringLiteral("Country"));
+    txtMCountry = new QLineEdit(place);
     txtMCountry->setObjectName(QStringLiteral("txtMCountry"));
     txtMCountry->setAccessibleName(QStringLiteral("Country"));
-    form->addWidget(Label54, 3, 0);
-    form->addWidget(txtMCity, 3, 1);
-    form->addWidget(Label55, 3, 2);
-    form->addWidget(txtMState, 3, 3);
-    form->addWidget(Label4, 3, 4);
-    form->addWidget(txtMCountry, 3, 5);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 1);
-    form->setColumnStretch(5, 1);
-    outer->addLayout(form);
+    town->addWidget(Label54, 0, 0);
+    town->addWidget(txtMCity, 0, 1);
+    town->addWidget(Label55, 0, 2);
+    town->addWidget(txtMState, 0, 3);
+    town->addWidget(Label4, 0, 4);
+    town->addWidget(txtMCountry, 0, 5);
+    town->setColumnStretch(1, 1);
+    town->setColumnStretch(3, 1);
+    town->setColumnStretch(5, 1);
+    placeLayout->addLayout(town);
 
-    cmdBrowser =
-        new QPushButton(QStringLiteral("Click Here To Find Latitude && Longitude"), central);
+    cmdBrowser = new QPushButton(QStringLiteral("Click Here To Find Latitude && Longitude"), place);
     cmdBrowser->setObjectName(QStringLiteral("cmdBrowser"));
     connect(cmdBrowser, &QPushButton::clicked, this, &frmVedicAscendantMain::cmdBrowser_Click);
-    outer->addWidget(cmdBrowser, 0, Qt::AlignHCenter);
-
+    placeLayout->addWidget(cmdBrowser, 0, Qt::AlignHCenter);
     // The two coordinate frames: three boxes under their column labels, then the directions.
-    const auto coordinateFrame = [this, central](const QString& caption, const QString& frameName,
-                                                 const QString& prefix, QLineEdit*& degrees,
-                                                 QLineEdit*& minutes, QLineEdit*& seconds,
-                                                 std::array<QRadioButton*, 2>& options,
-                                                 const QString& optionName,
-                                                 const QStringList& directions) {
-        auto* frame = new QGroupBox(caption, central);
+    const auto coordinateFrame = [this, place](const QString& caption, const QString& frameName,
+                                               const QString& prefix, QLineEdit*& degrees,
+                                               QLineEdit*& minutes, QLineEdit*& seconds,
+                                               std::array<QRadioButton*, 2>& options,
+                                               const QString& optionName,
+                                               const QStringList& directions) {
+        auto* frame = new QGroupBox(caption, place);
         frame->setObjectName(frameName);
         auto* grid = new QGridLayout(frame);
         const QStringList columns = {QStringLiteral("Deg"), QStringLiteral("Min"),
@@ -285,40 +306,37 @@ void frmVedicAscendantMain::createControls() {
                                   QStringLiteral("optLat"),
                                   {QStringLiteral("North"), QStringLiteral("South")});
     auto* frames = new QHBoxLayout();
+    frames->setSpacing(12);
     frames->addWidget(fraLongitude);
     frames->addWidget(fraLatitude);
-    outer->addLayout(frames);
+    ScreenBands::BoldCaption(fraLongitude);
+    ScreenBands::BoldCaption(fraLatitude);
+    placeLayout->addLayout(frames);
+    entries->addWidget(place);
+    entries->addStretch();
+    middleLayout->addLayout(entries, 1);
+    outer->addWidget(middle, 1);
 
-    cmdCalculate = new QPushButton(QStringLiteral("Find My Vedic Ascendant"), central);
+    cmdCalculate = new QPushButton(QStringLiteral("Find My Vedic Ascendant"));
     cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
     connect(cmdCalculate, &QPushButton::clicked, this, &frmVedicAscendantMain::cmdCalculate_Click);
-    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    cmdOpen = new QPushButton(QStringLiteral("&Open Previously Saved Reading"));
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     connect(cmdOpen, &QPushButton::clicked, this, &frmVedicAscendantMain::cmdOpen_Click);
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(cmdCalculate);
-    buttons->addWidget(cmdOpen);
-    buttons->addStretch();
-    outer->addLayout(buttons);
 
-    fraFullBrand = new QGroupBox(central);
+    // The offers in a panel of their own, the two buttons beside it.
+    fraFullBrand = new QWidget(central);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
-    auto* brand = new QHBoxLayout(fraFullBrand);
-    lblFullBrand = LinkLabel::ToPage(QStringLiteral("lblFullBrand"), Promotions::FullBrandOffer(),
-                                     QStringLiteral("fully-branded"), fraFullBrand);
+    auto* brand = new QVBoxLayout(fraFullBrand);
+    brand->setContentsMargins(0, 0, 0, 0);
+    brand->setSpacing(6);
+    lblFullBrand = ScreenBands::CreateFullBrandOffer(fraFullBrand);
     lblCoBrand =
-        LinkLabel::ToPage(QStringLiteral("lblCoBrand"), Promotions::InputScreenCoBrandOffer(),
-                          QStringLiteral("co-brand"), fraFullBrand);
-    for (LinkLabel* link : {lblFullBrand, lblCoBrand}) {
-        link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // Clickable texts read as links.
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, palette.color(QPalette::Link));
-        link->setPalette(palette);
-        brand->addWidget(link, 1);
-    }
-    outer->addWidget(fraFullBrand);
+        ScreenBands::CreateCoBrandOffer(fraFullBrand, Promotions::InputScreenCoBrandOffer());
+    brand->addWidget(lblFullBrand);
+    brand->addWidget(lblCoBrand);
+    outer->addWidget(
+        ScreenBands::CreateBottomBand(central, {fraFullBrand}, {cmdCalculate, cmdOpen}));
 
     setCentralWidget(central);
 

@@ -2,7 +2,11 @@
 
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/PictureLabel.h"
+#include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/ScreenBands.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
@@ -22,6 +26,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,11 +48,15 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
+// A short value: read-only and looking it, as wide as a value of a few words needs.
 QLineEdit* valueBox(QWidget* parent, const QString& name, const QString& accessibleName) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
+    Theme::AsReadOnlyValue(box);
     box->setAccessibleName(accessibleName);
+    box->setFont(Theme::Scaled(box->font(), 1.0, true));
+    box->setMinimumWidth(Theme::CharactersWide(box, 16));
+    box->setMaximumWidth(Theme::CharactersWide(box, 48));
     return box;
 }
 
@@ -54,8 +64,9 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& acc
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setMaximumWidth(Theme::CharactersWide(box, Theme::ParagraphCharacters));
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setTabChangesFocus(true);
@@ -77,6 +88,19 @@ LinkLabel* linkLabel(QWidget* parent, const QString& name, const QString& text,
 QString text(std::string_view value) {
     return FromCore(value);
 }
+
+// Tabs that would like to show every caption: Qt's tab widget asks for no more than 200 pixels
+// of tab bar once it may scroll its tabs, which would leave arrows even on a wide screen.
+class FactTabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QSize sizeHint() const override {
+        const QSize hint = QTabWidget::sizeHint();
+        const int allTabs =
+            tabBar()->sizeHint().width() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return {std::max(hint.width(), allTabs), hint.height()};
+    }
+};
 
 // The facts shown in one place (on one tab), top to bottom.
 std::vector<const zenthari::LagnaField*> fieldsAt(zenthari::LagnaPlace place, int tab = -1) {
@@ -129,61 +153,47 @@ frmVedicAscendantResult::frmVedicAscendantResult(ScreenHost& host)
 void frmVedicAscendantResult::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
-    auto* outer = new QGridLayout(central);
-    outer->setContentsMargins(12, 10, 12, 10);
-    outer->setHorizontalSpacing(14);
-    outer->setVerticalSpacing(10);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
 
-    // Left column: the sign's picture and name over five facts.
-    auto* left = new QVBoxLayout();
-    picLagna = new QLabel(central);
+    QWidget* middle = ScreenBands::CreateMiddle(central);
+    auto* middleLayout = new QHBoxLayout(middle);
+    middleLayout->setContentsMargins(16, 14, 16, 14);
+    middleLayout->setSpacing(16);
+
+    // Left column: the sign's picture and name over five facts. The picture gives up size when
+    // the screen is low.
+    auto* leftColumn = new QWidget(middle);
+    leftColumn->setObjectName(QStringLiteral("leftColumn"));
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(8);
+    picLagna = new PictureLabel(QSize(200, 200), QSize(96, 96), leftColumn);
     picLagna->setObjectName(QStringLiteral("picLagna"));
-    picLagna->setFixedSize(200, 200);
-    picLagna->setAlignment(Qt::AlignCenter);
-    picLagna->setFrameShape(QFrame::StyledPanel);
-    left->addWidget(picLagna, 0, Qt::AlignHCenter);
+    left->addWidget(picLagna, 1, Qt::AlignHCenter);
 
     const zenthari::LagnaField& heading = zenthari::LagnaFieldTable[0];
-    lblVedicName = plainLabel(central, text(heading.boxName), text(heading.caption));
-    QFont bold = lblVedicName->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.4);
-    lblVedicName->setFont(bold);
+    lblVedicName = plainLabel(leftColumn, text(heading.boxName), text(heading.caption));
+    lblVedicName->setFont(Theme::Scaled(lblVedicName->font(), 1.4, true));
+    Theme::TextColour(lblVedicName, Theme::Night);
     lblVedicName->setAlignment(Qt::AlignCenter);
     left->addWidget(lblVedicName);
 
-    // Labels above their boxes keep the column narrow, so that all eight tabs fit beside it.
-    auto* facts = new QVBoxLayout();
-    facts->setSpacing(3);
+    auto* facts = new QGridLayout();
+    facts->setHorizontalSpacing(10);
+    facts->setVerticalSpacing(4);
     for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Column))
-        createField(*field, central, facts);
+        createField(*field, leftColumn, facts);
+    facts->setColumnStretch(1, 1);
     left->addLayout(facts);
-    left->addStretch();
+    middleLayout->addWidget(leftColumn, 0);
 
-    cmdBack = new QPushButton(QStringLiteral("&Back"), central);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    connect(cmdBack, &QPushButton::clicked, this, &frmVedicAscendantResult::cmdBack_Click);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), central);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    connect(cmdSave, &QPushButton::clicked, this, &frmVedicAscendantResult::cmdSave_Click);
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(cmdBack);
-    buttons->addWidget(cmdSave);
-    left->addLayout(buttons);
-
-    auto* leftColumn = new QWidget(central);
-    leftColumn->setObjectName(QStringLiteral("leftColumn"));
-    leftColumn->setLayout(left);
-    left->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setFixedWidth(212);
-    outer->addWidget(leftColumn, 0, 0, 2, 1);
-
-    // The tabs.
-    SST = new QTabWidget(central);
+    // The tabs. Where the screen is narrower than their captions, arrows scroll the tab bar.
+    SST = new FactTabs(middle);
     SST->setObjectName(QStringLiteral("SST"));
-    SST->setMinimumSize(600, 430);
-    // Every tab caption stays in sight: the tab bar is as wide as its captions.
-    SST->setUsesScrollButtons(false);
+    SST->setUsesScrollButtons(true);
+    SST->setElideMode(Qt::ElideNone);
     // Tabs 0 to 6 show the facts: runs of short values in a grid of caption and value, each
     // long text under its caption taking the room that is left.
     for (int tab = 0; tab < int(zenthari::LagnaTabCaptions.size()); ++tab) {
@@ -194,6 +204,8 @@ void frmVedicAscendantResult::createControls() {
         // A screen reader names the page by its tab.
         page->setAccessibleName(caption);
         auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(14, 12, 14, 12);
+        column->setSpacing(8);
         QGridLayout* grid = nullptr;
         bool longText = false;
         for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Tab, tab)) {
@@ -205,8 +217,9 @@ void frmVedicAscendantResult::createControls() {
             }
             if (!grid) {
                 grid = new QGridLayout();
-                grid->setVerticalSpacing(10);
-                grid->setColumnStretch(1, 1);
+                grid->setHorizontalSpacing(16);
+                grid->setVerticalSpacing(8);
+                grid->setColumnStretch(2, 1);
                 column->addLayout(grid);
             }
             createField(*field, page, grid);
@@ -216,34 +229,48 @@ void frmVedicAscendantResult::createControls() {
     }
     SST->addTab(createAboutTab(), QStringLiteral("About Software"));
     SST->widget(7)->setAccessibleName(SST->tabText(7));
-    outer->addWidget(SST, 0, 1);
+    middleLayout->addWidget(SST, 1);
+    outer->addWidget(middle, 1);
 
-    // Promotions under the tabs.
-    auto* promotions = new QGridLayout();
-    fraFullBrand = new QGroupBox(central);
+    // The bottom band: Back and Save under the left column, the offers under the tabs.
+    cmdBack = new QPushButton(QStringLiteral("&Back"));
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    connect(cmdBack, &QPushButton::clicked, this, &frmVedicAscendantResult::cmdBack_Click);
+    cmdSave = new QPushButton(QStringLiteral("&Save"));
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    connect(cmdSave, &QPushButton::clicked, this, &frmVedicAscendantResult::cmdSave_Click);
+
+    auto* offers = new QWidget(central);
+    offers->setObjectName(QStringLiteral("offers"));
+    auto* promotions = new QGridLayout(offers);
+    promotions->setContentsMargins(0, 0, 0, 0);
+    promotions->setHorizontalSpacing(12);
+    promotions->setVerticalSpacing(6);
+    fraFullBrand = new QGroupBox(offers);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     auto* fullBrand = new QVBoxLayout(fraFullBrand);
-    lblFullBrand = linkLabel(fraFullBrand, QStringLiteral("lblFullBrand"),
-                             Promotions::FullBrandOffer(), QStringLiteral("fully-branded"));
+    lblFullBrand = ScreenBands::CreateFullBrandOffer(fraFullBrand);
     fullBrand->addWidget(lblFullBrand);
-    promotions->addWidget(fraFullBrand, 0, 0, Qt::AlignTop);
+    promotions->addWidget(fraFullBrand, 0, 0);
 
-    fraForum = new QGroupBox(modHelp::ProductSiteName(), central);
+    fraForum = new QGroupBox(modHelp::ProductSiteName(), offers);
     fraForum->setObjectName(QStringLiteral("fraForum"));
     auto* forum = new QVBoxLayout(fraForum);
-    Label61 = linkLabel(fraForum, QStringLiteral("Label61"), Promotions::ForumInvitation(),
-                        QStringLiteral("home-page"));
+    Label61 = LinkLabel::ToPage(QStringLiteral("Label61"), Promotions::ForumInvitation(),
+                                QStringLiteral("home-page"), fraForum);
+    Theme::AsLink(Label61);
     forum->addWidget(Label61);
-    promotions->addWidget(fraForum, 0, 1, Qt::AlignTop);
+    ScreenBands::BoldCaption(fraForum);
+    promotions->addWidget(fraForum, 0, 1);
 
-    lblCoBrand1 = linkLabel(central, QStringLiteral("lblCoBrand1"), Promotions::CoBrandOffer(),
-                            QStringLiteral("co-brand"));
+    lblCoBrand1 = ScreenBands::CreateCoBrandOffer(offers, Promotions::CoBrandOffer(),
+                                                  QStringLiteral("lblCoBrand1"));
     promotions->addWidget(lblCoBrand1, 1, 0, 1, 2);
     promotions->setColumnStretch(0, 1);
     promotions->setColumnStretch(1, 1);
-    outer->addLayout(promotions, 1, 1);
-    outer->setRowStretch(0, 1);
-    outer->setColumnStretch(1, 1);
+
+    // The buttons stand first, under the left column.
+    outer->addWidget(ScreenBands::CreateBottomBand(central, {offers}, {cmdBack, cmdSave}, true));
 
     setCentralWidget(central);
 }
@@ -276,22 +303,19 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
     page->setObjectName(QStringLiteral("SST_tab7"));
     auto* row = new QHBoxLayout(page);
 
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(16);
     Picture1 = new QLabel(page);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    const QPixmap product(QStringLiteral(":/pictures/product.png"));
-    if (!product.isNull())
-        Picture1->setPixmap(product.height() > 240
-                                ? product.scaledToHeight(240, Qt::SmoothTransformation)
-                                : product);
+    Picture1->setPixmap(
+        Pictures::load(QStringLiteral(":/pictures/product.png"), Picture1->devicePixelRatioF()));
     row->addWidget(Picture1, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout();
     Label24 = plainLabel(page, QStringLiteral("Label24"), QStringLiteral("ZT Vedic Ascendant"));
-    QFont title = Label24->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.5);
-    Label24->setFont(title);
+    Label24->setFont(Theme::Scaled(Label24->font(), 1.5, true));
+    Theme::TextColour(Label24, Theme::Night);
     column->addWidget(Label24);
 
     Label23 = plainLabel(
@@ -304,6 +328,7 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
             "looks, nature, career, love life and health, and your lucky days, numbers, colours "
             "and gemstone. A reading can be saved, opened again later and printed as a report."));
     Label23->setWordWrap(true);
+    Label23->setMaximumWidth(Theme::CharactersWide(Label23, Theme::ParagraphCharacters));
     column->addWidget(Label23);
 
     lblHomePage = linkLabel(page, QStringLiteral("lblHomePage"), Promotions::VisitSite(),
@@ -312,6 +337,7 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
 
     Label25 = plainLabel(page, QStringLiteral("Label25"), Promotions::FullBrandOffer());
     Label25->setWordWrap(true);
+    Label25->setMaximumWidth(Theme::CharactersWide(Label25, Theme::ParagraphCharacters));
     column->addWidget(Label25);
 
     lblCoBrand =
@@ -363,10 +389,7 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
     }
 
     lagnaPicture_ = SignPicturePath(sign);
-    const QPixmap picture(lagnaPicture_);
-    if (!picture.isNull())
-        picLagna->setPixmap(
-            picture.scaled(picLagna->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    picLagna->setPicturePath(lagnaPicture_);
     picLagna->setAccessibleName(vedicName.isEmpty() ? QStringLiteral("Vedic Name") : vedicName);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/shared/ChildScreen.h"
+#include "ui/shared/PictureLabel.h"
 
 #include "core/LagnaInformation.h"
 
@@ -47,7 +48,7 @@ public:
     QLabel* captionOf(const zenthari::LagnaField& field) const;
     QWidget* boxOf(const zenthari::LagnaField& field) const;
 
-    QLabel* picLagna = nullptr;
+    PictureLabel* picLagna = nullptr;
     QLabel* lblVedicName = nullptr;
     QTabWidget* SST = nullptr;
 

@@ -8,6 +8,7 @@
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/modRTB.h"
 
@@ -24,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,10 +95,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     Label14 = LinkLabel::ToPage(QStringLiteral("Label14"), Promotions::ForumInvitation(),
                                 QStringLiteral("home-page"), this);
     for (LinkLabel* label : {Label12, Label3, Label14}) {
-        QFont underlined = label->font();
-        underlined.setUnderline(true);
-        label->setFont(underlined);
-        label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+        Theme::AsLink(label);
         label->setAlignment(Qt::AlignHCenter);
     }
 
@@ -116,7 +115,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     connect(cmdSave, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdPrint_Click);
 
-    resize(640, 600);
+    resize(PreferredSize);
     Form_Load(lagna);
 }
 
@@ -151,9 +150,22 @@ void frmVedicAscendantSave::PlaceOverClientArea() {
     if (!clientArea)
         return;
     const QWidget* area = clientArea->viewport();
+    // Within the client area, window frame included; until the desktop has framed the window,
+    // a title bar's height is allowed for.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(0, 2 * fontMetrics().height());
+    const QSize room = area->size() - frame;
+    resize(PreferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
     const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
     const int left = (area->width() - frameGeometry().width()) / 2;
     move(topLeft.x() + (left > 0 ? left : 0), topLeft.y());
+}
+
+void frmVedicAscendantSave::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the desktop has put its frame around the window, its size is known: place again.
+    QTimer::singleShot(0, this, &frmVedicAscendantSave::PlaceOverClientArea);
 }
 
 void frmVedicAscendantSave::RTB_Change() {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -52,8 +53,12 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The report's size where the client area has room for it.
+    static constexpr QSize PreferredSize{640, 600};
+
     void Form_Load(const zenthari::LagnaRecord& lagna);
     void Form_Unload();
     void PlaceOverClientArea();

@@ -56,6 +56,8 @@ void ReportLinkHandler::markAddresses(int from, int charsAdded) {
             link.setAnchor(true);
             link.setAnchorHref(cursor.selectedText());
             link.setFontUnderline(true);
+            // A recognised address shows as links do everywhere in the program.
+            link.setForeground(view_->palette().color(QPalette::Link));
             cursor.mergeCharFormat(link);
         }
         if (block == last)
@@ -132,8 +134,8 @@ bool ReportLinkHandler::eventFilter(QObject* watched, QEvent* event) {
 ReportLinkHandler* EnableReportLinks(QTextEdit* view, QWidget* window) {
     if (!view)
         return nullptr;
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                  Qt::LinksAccessibleByMouse);
+    // Selectable with the mouse, but no text cursor: the report is read, not edited.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     return new ReportLinkHandler(view, window);
 }
 
