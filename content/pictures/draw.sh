@@ -457,15 +457,18 @@ for s in "${scales[@]}"; do
 done
 
 # ---------------------------------------------------------------------------------------------
-# The banner band: deep indigo to violet with a faint row of small stars; 1600 x 40 at scale 1.
+# The banner band: deep indigo to violet with faint rows of small stars along its top and bottom
+# edges; the middle, where the invitation is written across the band, stays clear. 1600 x 40 at
+# scale 1.
 
 banner() {
     local s=$1 z
     z=$(zoom "$s")
     im -size $((1600 * s))x$((40 * s)) -define gradient:direction=east gradient:"#1b1350-#5b2d92" \
-        -stroke none -draw "${z}$(scatter 90 4 1596 5 35 11 | star_dots 0.5 1.3 0.15 0.45)" \
+        -stroke none -draw "${z}$(scatter 45 4 1596 2 7 11 | star_dots 0.5 1.2 0.15 0.45)" \
+        -draw "${z}$(scatter 45 4 1596 33 38 23 | star_dots 0.5 1.2 0.15 0.45)" \
         -fill "#ffffff60" \
-        -draw "${z}$(sparkles 140,12,4 470,27,3 790,11,4 1130,26,3 1450,14,4)" \
+        -draw "${z}$(sparkles 140,6,3 470,34,3 790,6,3 1130,34,3 1450,6,3)" \
         -alpha off "${PNG[@]}" "$(at_scale "$s" banner.png)"
 }
 for s in "${scales[@]}"; do banner "$s"; done

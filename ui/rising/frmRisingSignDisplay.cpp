@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 ScreenSlot<frmRisingSignDisplay> theScreen;
@@ -46,9 +47,12 @@ protected:
     // Whole lines only: the room below the last whole line is left out of the view, so no line
     // shows cut in half.
     void resizeEvent(QResizeEvent* event) override {
-        const int room = height() - 2 * frameWidth() - 2 * int(document()->documentMargin());
-        const int rest = std::max(0, room) % fontMetrics().lineSpacing();
-        setViewportMargins(0, 0, 0, rest);
+        const qreal margin = document()->documentMargin();
+        const qreal line = QFontMetricsF(font()).lineSpacing();
+        const qreal room = std::max(0.0, height() - 2.0 * frameWidth() - 2 * margin);
+        const qreal rest = room - std::floor(room / line) * line;
+        // The bottom margin is left out too: the next line would show its top in it.
+        setViewportMargins(0, 0, 0, int(std::ceil(rest + margin)));
         QPlainTextEdit::resizeEvent(event);
     }
 

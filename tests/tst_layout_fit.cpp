@@ -1,0 +1,278 @@
+// Every window at the sizes people meet it: a 1600x1000 screen, a 1024x768 one, and 2560x1600 at
+// 200 %, which lays out as 1280x800. The main window fills the screen below a title bar; each
+// screen must then lie inside the client area with every control in sight (or inside a scroll
+// area of its own), no label or button squeezed below what it needs, and its buttons reachable
+// without scrolling the client area.
+#include "app/frmAbout.h"
+#include "app/frmMDI.h"
+#include "tests/support/TestSupport.h"
+#include "ui/rising/NameTextBox.h"
+#include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/PictureLabel.h"
+#include "ui/vedic/frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QtTest>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Room a desktop's title bar takes from a maximized window.
+constexpr int TitleBar = 24;
+
+// Whether widget lies inside a scroll area's view below top (it may then scroll out of sight).
+bool insideScrollArea(const QWidget* widget, const QWidget* top) {
+    for (const QWidget* w = widget->parentWidget(); w && w != top; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+            area && area->viewport() == w)
+            return true;
+    }
+    return false;
+}
+
+// What is wrong with the controls of top, seen within room (in top's window coordinates).
+QStringList problems(QWidget* top, const QRect& room) {
+    QStringList found;
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        // Qt's own parts of a tab bar (its scroll arrows) are sized by the style.
+        if (!widget->isVisible() || widget->objectName().isEmpty() ||
+            insideScrollArea(widget, top) || qobject_cast<QTabBar*>(widget->parentWidget()))
+            continue;
+        const QRect at(widget->mapTo(top->window(), QPoint(0, 0)), widget->size());
+        if (!room.contains(at))
+            found << QStringLiteral("%1 lies outside the room (%2,%3 %4x%5)")
+                         .arg(widget->objectName())
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height());
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool picture =
+            qobject_cast<PictureLabel*>(widget) || (label && !label->pixmap().isNull());
+        if (picture) {
+            if (widget->width() < widget->minimumSizeHint().width() ||
+                widget->height() < widget->minimumSizeHint().height())
+                found << widget->objectName() + QStringLiteral(" is smaller than its least size");
+        } else if (label && label->wordWrap()) {
+            if (label->height() < label->heightForWidth(label->width()))
+                found << widget->objectName() + QStringLiteral(" cuts its wrapped text");
+        } else if (label || qobject_cast<QAbstractButton*>(widget)) {
+            const QSize hint = widget->sizeHint();
+            if (widget->width() < hint.width() || widget->height() < hint.height())
+                found << QStringLiteral("%1 is %2x%3, smaller than its %4x%5")
+                             .arg(widget->objectName())
+                             .arg(widget->width())
+                             .arg(widget->height())
+                             .arg(hint.width())
+                             .arg(hint.height());
+        }
+    }
+    return found;
+}
+
+enum class Window { Main, RisingInput, RisingResult, VedicInput, VedicResult, Report, About };
+
+} // namespace
+
+class LayoutFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyWindowFits_data();
+    void everyWindowFits();
+    void longHintsWrap();
+
+private:
+    QWidget* open(Window window);
+    QPointer<frmMDI> main_;
+};
+
+void LayoutFitTest::initTestCase() {
+    TestSupport::isolate();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void LayoutFitTest::cleanup() {
+    if (frmAbout* about = frmAbout::existing())
+        about->close();
+    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+        report->close();
+    if (main_)
+        main_->CloseCalculatorScreens();
+    delete main_;
+    settle();
+}
+
+QWidget* LayoutFitTest::open(Window window) {
+    switch (window) {
+    case Window::Main:
+        return main_;
+    case Window::RisingInput:
+        main_->OpenCalculator(0);
+        settle();
+        return frmRisingSignMain::existing();
+    case Window::RisingResult: {
+        auto* input = static_cast<frmRisingSignMain*>(open(Window::RisingInput));
+        input->txtName->setText(QStringLiteral("ANN"));
+        // The longest texts of all: the rising sign of a Leo born 10 am to noon is Scorpio.
+        input->cmbMonth->setCurrentIndex(7);
+        input->cmbDate->setCurrentIndex(14);
+        input->cmbTime->setCurrentText(QStringLiteral("10am-noon"));
+        input->cmdProceed->click();
+        settle();
+        return main_->currentScreen();
+    }
+    case Window::VedicInput:
+        main_->OpenCalculator(1);
+        settle();
+        return frmVedicAscendantMain::existing();
+    case Window::VedicResult: {
+        auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
+        input->txtName->setText(QStringLiteral("Asha"));
+        for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
+                               input->txtLatM, input->txtLatS})
+            box->setText(QStringLiteral("12"));
+        input->cmdCalculate->click();
+        settle();
+        return frmVedicAscendantResult::existing();
+    }
+    case Window::Report:
+        open(Window::VedicResult);
+        frmVedicAscendantResult::existing()->cmdSave->click();
+        settle();
+        QTest::qWait(10);
+        return frmVedicAscendantSave::existing();
+    case Window::About:
+        ShowAboutBox(main_);
+        settle();
+        return frmAbout::existing();
+    }
+    return nullptr;
+}
+
+void LayoutFitTest::everyWindowFits_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QSize>("screen");
+    const QList<QPair<const char*, QSize>> screens = {{"1600x1000", QSize(1600, 1000)},
+                                                      {"1024x768", QSize(1024, 768)},
+                                                      {"200 % of 2560x1600", QSize(1280, 800)}};
+    const QList<QPair<const char*, Window>> windows = {{"main window", Window::Main},
+                                                       {"rising input", Window::RisingInput},
+                                                       {"rising result", Window::RisingResult},
+                                                       {"vedic input", Window::VedicInput},
+                                                       {"vedic result", Window::VedicResult},
+                                                       {"report", Window::Report},
+                                                       {"About box", Window::About}};
+    for (const auto& [windowName, window] : windows)
+        for (const auto& [screenName, screen] : screens)
+            QTest::addRow("%s at %s", windowName, screenName) << int(window) << screen;
+}
+
+void LayoutFitTest::everyWindowFits() {
+    QFETCH(int, window);
+    QFETCH(QSize, screen);
+    main_ = new frmMDI;
+    main_->setGeometry(0, 0, screen.width(), screen.height() - TitleBar);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    QWidget* shown = open(Window(window));
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+    settle();
+
+    QMdiArea* area = main_->clientArea();
+    const QRect client(area->viewport()->mapTo(main_, QPoint(0, 0)), area->viewport()->size());
+    QStringList found;
+    switch (Window(window)) {
+    case Window::Main:
+        found = problems(main_, main_->rect());
+        break;
+    case Window::Report:
+    case Window::About: {
+        // A dialog of its own: within the screen, over the client area for the report.
+        const QRect room =
+            Window(window) == Window::Report
+                ? QRect(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size())
+                : QRect(QPoint(0, 0), screen);
+        if (!room.contains(shown->frameGeometry()))
+            found << QStringLiteral("the window lies outside the room");
+        found << problems(shown, shown->rect());
+        break;
+    }
+    default: {
+        auto* sub = qobject_cast<QMdiSubWindow*>(shown->parentWidget());
+        QVERIFY(sub);
+        if (!QRect(QPoint(0, 0), area->viewport()->size()).contains(sub->geometry()))
+            found << QStringLiteral("the screen lies outside the client area");
+        // The client area never needs scrolling to reach the screen.
+        if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+            found << QStringLiteral("the client area scrolls");
+        found << problems(shown, client);
+        for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+            if (!button->isVisible())
+                found << button->objectName() + QStringLiteral(" is out of sight");
+        }
+    }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+// A long hint shows wrapped at about 400 pixels, not as one line across the screen; a short one
+// shows as it is. The hint itself stays the plain text it was given.
+void LayoutFitTest::longHintsWrap() {
+    main_ = new frmMDI;
+    main_->resize(1600, 976);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    auto* result = static_cast<frmVedicAscendantResult*>(open(Window::VedicResult));
+    QVERIFY(result);
+    for (const char* name : {"Label10", "Label8", "Label7"}) {
+        auto* label = result->findChild<QLabel*>(name);
+        QVERIFY(label);
+        result->SST->setCurrentIndex(0);
+        QVERIFY(!Qt::mightBeRichText(label->toolTip()));
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &help);
+        QWidget* tip = nullptr;
+        QTRY_VERIFY((tip = [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    return top;
+            return static_cast<QWidget*>(nullptr);
+        }()));
+        const int oneLine = label->fontMetrics().horizontalAdvance(label->toolTip());
+        if (oneLine > 400)
+            QVERIFY2(tip->width() <= 440 && tip->width() >= 300,
+                     qPrintable(QString::number(tip->width())));
+        else
+            QVERIFY(tip->width() <= oneLine + 40);
+        QToolTip::hideText();
+        QTRY_VERIFY(!tip->isVisible());
+    }
+}
+
+QTEST_MAIN(LayoutFitTest)
+#include "tst_layout_fit.moc"
