@@ -406,6 +406,7 @@ void frmMDI::createBottomBand(QWidget* parent) {
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
     setTextColor(Label7, Theme::Link);
+    Label7->setMaximumWidth(Theme::CharactersWide(Label7, Theme::ParagraphCharacters));
     Label7->setToolTip(modHelp::PageAddress(QStringLiteral("fully-branded")));
     connect(Label7, &LinkLabel::clicked, this, [this] { Label7_Click(); });
 
@@ -414,12 +415,15 @@ void frmMDI::createBottomBand(QWidget* parent) {
     cmdMdiExit->setMinimumSize(96, 32);
     connect(cmdMdiExit, &QPushButton::clicked, this, [this] { cmdMdiExit_Click(); });
 
-    // Label7 is centred across the band: the space on its left balances the button on its right.
+    // Label7 is centred across the band: the space on its left balances the button on its right,
+    // and what its capped width leaves over is shared by both sides.
     auto* row = new QHBoxLayout(PicCoBrand);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(12);
     row->addSpacing(cmdMdiExit->minimumWidth());
-    row->addWidget(Label7, 1);
+    row->addStretch(1);
+    row->addWidget(Label7, 1000);
+    row->addStretch(1);
     row->addWidget(cmdMdiExit, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 

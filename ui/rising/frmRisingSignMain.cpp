@@ -148,6 +148,7 @@ void frmRisingSignMain::createControls() {
         middle);
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setWordWrap(true);
+    Label8->setMaximumWidth(Theme::CharactersWide(Label8, Theme::ParagraphCharacters));
     middleLayout->addWidget(Label8);
 
     cmdProceed = new QPushButton(QStringLiteral("Find My Zodiac &Rising Sign"), middle);

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QString& title)
     : host_(host) {
     setObjectName(objectName);
@@ -111,7 +113,17 @@ void ChildScreen::fitIntoClientArea() {
     // As large as the screen would like to be, but within the client area: what does not fit
     // then scrolls inside the screen, and its buttons stay in sight.
     const QSize room = area->viewport()->size();
-    sub->resize(sub->sizeHint().boundedTo(room).expandedTo(sub->minimumSizeHint()));
+    const QSize least = sub->minimumSizeHint();
+    QSize size = sub->sizeHint().boundedTo(room).expandedTo(least);
+    // Wrapped texts grow taller as the screen grows narrower than it would like: the height is
+    // the one the chosen width needs.
+    if (const QWidget* central = centralWidget(); central && central->hasHeightForWidth()) {
+        const QSize frame = sub->sizeHint() - sizeHint();
+        const int needed = central->heightForWidth(size.width() - frame.width()) + frame.height();
+        size.setHeight(std::clamp(std::max(size.height(), needed), least.height(),
+                                  std::max(least.height(), room.height())));
+    }
+    sub->resize(size);
     PlaceAtTopCentre(sub);
 }
 

@@ -47,7 +47,7 @@ QWidget* CreateBottomBand(QWidget* parent, const QList<QWidget*>& offers,
     column->setSpacing(6);
     for (QWidget* offer : offers) {
         offer->setParent(band);
-        column->addWidget(offer);
+        column->addLayout(AtOwnWidth(offer));
     }
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
@@ -69,13 +69,23 @@ LinkLabel* CreateFullBrandOffer(QWidget* parent, const QString& objectName) {
     LinkLabel* offer = LinkLabel::ToPage(objectName, Promotions::FullBrandOffer(),
                                          QStringLiteral("fully-branded"), parent);
     Theme::AsLink(offer);
+    offer->setMaximumWidth(Theme::CharactersWide(offer, Theme::ParagraphCharacters));
     return offer;
 }
 
 LinkLabel* CreateCoBrandOffer(QWidget* parent, const QString& text, const QString& objectName) {
     LinkLabel* offer = LinkLabel::ToPage(objectName, text, QStringLiteral("co-brand"), parent);
     Theme::AsLink(offer);
+    offer->setMaximumWidth(Theme::CharactersWide(offer, Theme::ParagraphCharacters));
     return offer;
+}
+
+QLayout* AtOwnWidth(QWidget* widget) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(widget, 1);
+    row->addStretch(0);
+    return row;
 }
 
 void BoldCaption(QGroupBox* group) {

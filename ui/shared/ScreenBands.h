@@ -5,6 +5,7 @@
 
 class LinkLabel;
 class QGroupBox;
+class QLayout;
 class QPushButton;
 class QWidget;
 
@@ -29,6 +30,11 @@ QWidget* CreateBottomBand(QWidget* parent, const QList<QWidget*>& offers,
 LinkLabel* CreateFullBrandOffer(QWidget* parent, const QString& objectName = "lblFullBrand");
 LinkLabel* CreateCoBrandOffer(QWidget* parent, const QString& text,
                               const QString& objectName = "lblCoBrand");
+
+// A layout holding one widget at its own width, its width capped, with room beside it. A
+// wrapped text with a capped width goes into a column this way: the column itself would ask it
+// for its height at the column's full width, and cut its last lines.
+QLayout* AtOwnWidth(QWidget* widget);
 
 // A framed group of controls under a caption in bold; the controls keep the normal weight.
 // Call once the group holds its controls.

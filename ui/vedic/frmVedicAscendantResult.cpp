@@ -242,16 +242,20 @@ void frmVedicAscendantResult::createControls() {
 
     auto* offers = new QWidget(central);
     offers->setObjectName(QStringLiteral("offers"));
-    auto* promotions = new QGridLayout(offers);
+    // Boxes side by side over the co-branding offer (a box layout: a grid cell spanning two
+    // columns does not give a wrapped text the height it needs).
+    auto* promotions = new QVBoxLayout(offers);
     promotions->setContentsMargins(0, 0, 0, 0);
-    promotions->setHorizontalSpacing(12);
-    promotions->setVerticalSpacing(6);
+    promotions->setSpacing(6);
+    auto* boxes = new QHBoxLayout;
+    boxes->setSpacing(12);
+    promotions->addLayout(boxes);
     fraFullBrand = new QGroupBox(offers);
     fraFullBrand->setObjectName(QStringLiteral("fraFullBrand"));
     auto* fullBrand = new QVBoxLayout(fraFullBrand);
     lblFullBrand = ScreenBands::CreateFullBrandOffer(fraFullBrand);
     fullBrand->addWidget(lblFullBrand);
-    promotions->addWidget(fraFullBrand, 0, 0);
+    boxes->addWidget(fraFullBrand, 1);
 
     fraForum = new QGroupBox(modHelp::ProductSiteName(), offers);
     fraForum->setObjectName(QStringLiteral("fraForum"));
@@ -261,13 +265,11 @@ void frmVedicAscendantResult::createControls() {
     Theme::AsLink(Label61);
     forum->addWidget(Label61);
     ScreenBands::BoldCaption(fraForum);
-    promotions->addWidget(fraForum, 0, 1);
+    boxes->addWidget(fraForum, 1);
 
     lblCoBrand1 = ScreenBands::CreateCoBrandOffer(offers, Promotions::CoBrandOffer(),
                                                   QStringLiteral("lblCoBrand1"));
-    promotions->addWidget(lblCoBrand1, 1, 0, 1, 2);
-    promotions->setColumnStretch(0, 1);
-    promotions->setColumnStretch(1, 1);
+    promotions->addLayout(ScreenBands::AtOwnWidth(lblCoBrand1));
 
     // The buttons stand first, under the left column.
     outer->addWidget(ScreenBands::CreateBottomBand(central, {offers}, {cmdBack, cmdSave}, true));
