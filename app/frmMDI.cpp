@@ -40,15 +40,19 @@ QPointer<frmMDI> theMainWindow;
 // the picture is missing) with gold lettering, a pale client area.
 const QColor NightTop(0x10, 0x15, 0x36);
 const QColor NightBottom(0x1f, 0x27, 0x58);
-const QColor BannerLeft(0x2a, 0x1a, 0x5e);
-const QColor BannerRight(0x4b, 0x2a, 0x86);
+const QColor BannerLeft(0x1b, 0x13, 0x50);
+const QColor BannerRight(0x5b, 0x2d, 0x92);
 
-// A band of the main window: a picture stretched across it when the program has one, else a
-// gradient between two colours. A click anywhere on it can run an action.
+// A band of the main window: a gradient between two colours, downwards, or across it with faint
+// stars along its top and bottom edges (the middle, where text stands across the band, stays
+// clear). Painted rather than decoded from a picture: the bands are on the first frame, and a
+// picture as wide as a screen takes longer to decode than the band takes to paint. A click
+// anywhere on it can run an action.
 class Band : public QWidget {
 public:
-    Band(const QString& picture, QColor top, QColor bottom, QWidget* parent)
-        : QWidget(parent), path_(picture), top_(top), bottom_(bottom) {
+    enum class Look { Downwards, StarryAcross };
+    Band(Look look, QColor from, QColor to, QWidget* parent)
+        : QWidget(parent), look_(look), from_(from), to_(to) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     std::function<void()> onClick;
@@ -56,28 +60,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        // The picture is opened and fitted once for each size and scale of the band, not at
-        // every paint.
-        const qreal ratio = devicePixelRatioF();
-        if (!path_.isEmpty() && (fittedFor_ != size() || fitted_.devicePixelRatio() != ratio)) {
-            fittedFor_ = size();
-            const QPixmap source = Pictures::load(path_, ratio);
-            fitted_ = source.isNull()
-                          ? QPixmap()
-                          : source.scaled(size() * ratio, Qt::KeepAspectRatioByExpanding,
-                                          Qt::SmoothTransformation);
-            fitted_.setDevicePixelRatio(ratio);
-        }
-        if (!fitted_.isNull()) {
-            const QSizeF shown = fitted_.deviceIndependentSize();
-            painter.drawPixmap(
-                QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), fitted_);
-            return;
-        }
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, top_);
-        gradient.setColorAt(1, bottom_);
+        const bool across = look_ == Look::StarryAcross;
+        QLinearGradient gradient(0, 0, across ? width() : 0, across ? 0 : height());
+        gradient.setColorAt(0, from_);
+        gradient.setColorAt(1, to_);
         painter.fillRect(rect(), gradient);
+        if (across)
+            paintStars(painter);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (onClick && event->button() == Qt::LeftButton &&
@@ -89,11 +78,44 @@ protected:
     }
 
 private:
-    QString path_;
-    QPixmap fitted_;
-    QSize fittedFor_;
-    QColor top_;
-    QColor bottom_;
+    // The same stars at every paint: a fixed sequence of pseudo-random numbers.
+    void paintStars(QPainter& painter) const {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const qreal unit = height() / 40.0; // the band is drawn for a height of 40
+        quint32 seed = 11;
+        const auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return qreal((seed >> 8) & 0xffff) / 65536.0;
+        };
+        const int perLane = std::max(8, width() * 45 / 1600);
+        for (const auto& [top, bottom] : {std::pair{2.0, 7.0}, std::pair{33.0, 38.0}}) {
+            for (int i = 0; i < perLane; ++i) {
+                const qreal x = 4 + (width() - 8) * next();
+                const qreal y = (top + (bottom - top) * next()) * unit;
+                const qreal r = (0.5 + 0.7 * next()) * unit;
+                painter.setBrush(QColor(255, 255, 255, int(255 * (0.15 + 0.3 * next()))));
+                painter.drawEllipse(QPointF(x, y), r, r);
+            }
+        }
+        // Five four-pointed sparkles, alternately along the top and the bottom edge.
+        painter.setBrush(QColor(255, 255, 255, 0x60));
+        const qreal across[] = {140, 470, 790, 1130, 1450};
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(width() * across[i] / 1600, (i % 2 ? 34 : 6) * unit);
+            const qreal r = 3 * unit;
+            const qreal q = r * 0.28;
+            const QPointF points[] = {{c.x(), c.y() - r}, {c.x() + q, c.y() - q},
+                                      {c.x() + r, c.y()}, {c.x() + q, c.y() + q},
+                                      {c.x(), c.y() + r}, {c.x() - q, c.y() + q},
+                                      {c.x() - r, c.y()}, {c.x() - q, c.y() - q}};
+            painter.drawPolygon(points, 8);
+        }
+    }
+
+    Look look_;
+    QColor from_;
+    QColor to_;
 };
 
 QFont scaledFont(const QFont& base, double factor, bool bold) {
@@ -196,8 +218,6 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     theMainWindow = this;
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(zenthari::NameAndVersion));
-    // A window icon is sent to the desktop in every size it holds: the small one is enough.
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
     MDIForm_Load();
 }
 
@@ -249,7 +269,7 @@ void frmMDI::MDIForm_Load() {
 }
 
 void frmMDI::createChoiceBand(QWidget* parent) {
-    auto* band = new Band(QString(), NightTop, NightBottom, parent);
+    auto* band = new Band(Band::Look::Downwards, NightTop, NightBottom, parent);
     Picture1 = band;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedHeight(72);
@@ -303,7 +323,7 @@ void frmMDI::createChoiceBand(QWidget* parent) {
 }
 
 void frmMDI::createBannerBand(QWidget* parent) {
-    auto* band = new Band(QStringLiteral(":/pictures/banner.png"), BannerLeft, BannerRight, parent);
+    auto* band = new Band(Band::Look::StarryAcross, BannerLeft, BannerRight, parent);
     band->onClick = [this] { Picture6_Click(); };
     Picture6 = band;
     Picture6->setObjectName(QStringLiteral("Picture6"));
@@ -315,7 +335,8 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
-    lblQuorvelBanner->setFont(scaledFont(font(), 1.1, true));
+    // The buttons' font: every other size and weight is one more font to load at start-up.
+    lblQuorvelBanner->setFont(scaledFont(font(), 1.15, true));
     setTextColor(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
@@ -345,8 +366,10 @@ void frmMDI::createWelcomePanel() {
                        "your outer personality."),
         QStringLiteral("Zenthari includes the following programs"),
         QStringLiteral("Zodiac Rising Sign"), QStringLiteral("Vedic Ascendant")};
+    // Four fonts in all with the bands': each size and weight more is one more font to load
+    // before the window can show.
     const QList<QPair<double, bool>> looks = {
-        {2.2, true}, {1.15, false}, {1.25, true}, {1.5, true}, {1.5, true}};
+        {2.2, true}, {1.0, false}, {1.15, true}, {1.5, true}, {1.5, true}};
 
     auto* panel = new QVBoxLayout(picMain);
     panel->setContentsMargins(24, 24, 24, 24);

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,7 +107,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
     Theme::Apply();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
     if (answersAutomatically())
         MessageBox::setAutomaticAnswers(true);
@@ -130,6 +130,10 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = mainWindow.screen())
         mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
+    // The icon is handed to the desktop once the window is up: the first frame does not need it.
+    QTimer::singleShot(0, &mainWindow, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
+    });
     if (answersAutomatically())
         StartUp::setReadingOpenedHandler(reportOpenedReading);
     StartUp::OpenReading(command.readingFile);

@@ -99,7 +99,6 @@ QStringList picturePaths() {
           << ":/pictures/lagna-initial.png"
           << ":/pictures/choice-rising.png"
           << ":/pictures/choice-vedic.png"
-          << ":/pictures/banner.png"
           << ":/pictures/pointer.png";
     for (const QString& folder : {QStringLiteral(":/signs"), QStringLiteral(":/pictures")}) {
         QDirIterator it(folder, {"*.png", "*.jpg"}, QDir::Files);
@@ -194,7 +193,6 @@ private slots:
     void signPicturesAllDiffer();
     void otherPicture_data();
     void otherPicture();
-    void bannerRunsFromIndigoToViolet();
     void pointerHotSpotIsOnTheFingertip_data();
     void pointerHotSpotIsOnTheFingertip();
     void pointerHotSpotDoublesWithThePicture();
@@ -280,7 +278,6 @@ void TestPictures::otherPicture_data() {
     QTest::newRow("lagna initial") << ":/pictures/lagna-initial.png" << QSize(200, 200) << true;
     QTest::newRow("choice rising") << ":/pictures/choice-rising.png" << QSize(48, 48) << true;
     QTest::newRow("choice vedic") << ":/pictures/choice-vedic.png" << QSize(48, 48) << true;
-    QTest::newRow("banner") << ":/pictures/banner.png" << QSize(1600, 40) << false;
     QTest::newRow("pointer") << ":/pictures/pointer.png" << QSize(32, 32) << true;
 }
 
@@ -314,17 +311,6 @@ void TestPictures::otherPicture() {
     QVERIFY(varied);
     if (path != ":/pictures/pointer.png" && path != ":/pictures/choice-rising.png")
         QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
-}
-
-void TestPictures::bannerRunsFromIndigoToViolet() {
-    const QImage banner = load(":/pictures/banner.png");
-    QVERIFY(!banner.isNull());
-    const Rgb left = averageColour(banner.copy(0, 0, 100, 40));
-    const Rgb right = averageColour(banner.copy(1500, 0, 100, 40));
-    // Dark enough behind light text at both ends, bluish throughout, redder towards the right.
-    QVERIFY(left.mean() < 90 && right.mean() < 110);
-    QVERIFY(left.b > left.r && right.b > right.r);
-    QVERIFY(right.r > left.r + 30);
 }
 
 void TestPictures::pointerHotSpotIsOnTheFingertip_data() {
@@ -417,8 +403,8 @@ void TestPictures::doublePicture() {
 void TestPictures::doublePathPutsTheMarkBeforeTheExtension_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("resource") << ":/pictures/banner.png"
-                              << ":/pictures/banner@2x.png";
+    QTest::newRow("resource") << ":/pictures/product.png"
+                              << ":/pictures/product@2x.png";
     QTest::newRow("sign") << ":/signs/aries.jpg"
                           << ":/signs/aries@2x.jpg";
     QTest::newRow("two dots") << "/tmp/a.b.png"
@@ -442,7 +428,7 @@ void TestPictures::loaderPicksTheSharpestPicture_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("sharp");
     for (const QString& path : {QStringLiteral(":/pictures/product.png"),
-                                QStringLiteral(":/pictures/banner.png"), signPath("leo")}) {
+                                QStringLiteral(":/pictures/vedic-heading.png"), signPath("leo")}) {
         QTest::addRow("%s at 1", qPrintable(path)) << path << qreal(1) << false;
         QTest::addRow("%s at 1.25", qPrintable(path)) << path << qreal(1.25) << true;
         QTest::addRow("%s at 1.5", qPrintable(path)) << path << qreal(1.5) << true;

@@ -544,7 +544,7 @@ void RisingScreensTest::runShowsTheProfile() {
             }
         return sum;
     };
-    const QImage shown = thumbnail(display->picSign->pixmap().toImage());
+    const QImage shown = thumbnail(display->picSign->picture().toImage());
     const qint64 own = distance(shown, thumbnail(QImage(SignImageList::ResourcePath(key))));
     for (const QString& other : frmRisingSignMain::existing()->IMGSign.keys()) {
         if (other != key)

@@ -319,6 +319,31 @@ private slots:
         QCOMPARE(area->childCount(), main->clientArea()->subWindowList().size());
     }
 
+    // The banner runs from indigo to violet with faint stars along its edges; across its middle,
+    // where the invitation is written, no star stands.
+    void bannerIsStarryAlongItsEdgesOnly() {
+        const QImage banner = main->Picture6->grab().toImage();
+        QVERIFY(!banner.isNull());
+        const auto lightness = [&banner](int x, int y) { return qGray(banner.pixel(x, y)); };
+        const QColor left = banner.pixelColor(2, banner.height() / 2);
+        const QColor right = banner.pixelColor(banner.width() - 3, banner.height() / 2);
+        QVERIFY(left.blue() > left.red() && right.blue() > right.red());
+        QVERIFY(right.red() > left.red() + 30);
+        // Brighter specks than the gradient: stars, in the edge lanes only.
+        const int textLeft = main->lblQuorvelBanner->x();
+        int edgeStars = 0;
+        for (int x = 1; x < banner.width() - 1; ++x) {
+            for (int y : {banner.height() * 4 / 40, banner.height() * 35 / 40})
+                edgeStars += lightness(x, y) > qGray(banner.pixel(x, banner.height() / 2)) + 20;
+        }
+        QVERIFY(edgeStars > 10);
+        for (int x = 1; x < textLeft - 1; ++x) {
+            for (int y = banner.height() * 12 / 40; y < banner.height() * 28 / 40; ++y)
+                QVERIFY2(std::abs(lightness(x, y) - lightness(x, banner.height() / 2)) < 12,
+                         qPrintable(QStringLiteral("a star at %1,%2").arg(x).arg(y)));
+        }
+    }
+
     void pointerOnlyOnClickableControls() {
         const QCursor link = LinkLabel::LinkCursor();
         for (QWidget* widget :

@@ -164,7 +164,7 @@ void VedicResultTest::workedExamples() {
     for (const auto& [label, prefix] : prefixes)
         QCOMPARE(result->findChild<QLabel*>(label)->text(), prefix + vedic);
     QCOMPARE(result->lagnaPicturePath(), picture);
-    QVERIFY(result->picLagna->pixmap().isNull() == QPixmap(picture).isNull());
+    QVERIFY(result->picLagna->picture().isNull() == QPixmap(picture).isNull());
     QVERIFY(!result->findChild<QPlainTextEdit*>("txtNature")->toPlainText().isEmpty());
 }
 

@@ -457,23 +457,6 @@ for s in "${scales[@]}"; do
 done
 
 # ---------------------------------------------------------------------------------------------
-# The banner band: deep indigo to violet with faint rows of small stars along its top and bottom
-# edges; the middle, where the invitation is written across the band, stays clear. 1600 x 40 at
-# scale 1.
-
-banner() {
-    local s=$1 z
-    z=$(zoom "$s")
-    im -size $((1600 * s))x$((40 * s)) -define gradient:direction=east gradient:"#1b1350-#5b2d92" \
-        -stroke none -draw "${z}$(scatter 45 4 1596 2 7 11 | star_dots 0.5 1.2 0.15 0.45)" \
-        -draw "${z}$(scatter 45 4 1596 33 38 23 | star_dots 0.5 1.2 0.15 0.45)" \
-        -fill "#ffffff60" \
-        -draw "${z}$(sparkles 140,6,3 470,34,3 790,6,3 1130,34,3 1450,6,3)" \
-        -alpha off "${PNG[@]}" "$(at_scale "$s" banner.png)"
-}
-for s in "${scales[@]}"; do banner "$s"; done
-
-# ---------------------------------------------------------------------------------------------
 # The pointing hand for clickable labels: a white hand with a black outline, index finger up and
 # to the left. The hand is drawn in cursor pixels with its fingertip at 0,0, turned and moved so
 # that the fingertip lands on the hot spot, and everything is drawn eight times larger. 32 x 32 at

@@ -36,9 +36,16 @@ ScreenSlot<frmRisingSignDisplay> theScreen;
 // room.
 class ProfileTextBox : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    ProfileTextBox() {
+        // The height its text needs is measured once for each text, not at every layout pass.
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { hint_ = {}; });
+    }
 
-    QSize sizeHint() const override { return {preferredWidth(), heightFor(preferredWidth())}; }
+    QSize sizeHint() const override {
+        if (!hint_.isValid())
+            hint_ = {preferredWidth(), heightFor(preferredWidth())};
+        return hint_;
+    }
     QSize minimumSizeHint() const override {
         return {Theme::CharactersWide(this, 40), framing() + 2 * fontMetrics().lineSpacing()};
     }
@@ -52,11 +59,15 @@ protected:
         const qreal room = std::max(0.0, height() - 2.0 * frameWidth() - 2 * margin);
         const qreal rest = room - std::floor(room / line) * line;
         // The bottom margin is left out too: the next line would show its top in it.
-        setViewportMargins(0, 0, 0, int(std::ceil(rest + margin)));
+        const int bottom = int(std::ceil(rest + margin));
+        // Setting the margins lays the text out again: only when they change.
+        if (viewportMargins().bottom() != bottom)
+            setViewportMargins(0, 0, 0, bottom);
         QPlainTextEdit::resizeEvent(event);
     }
 
 private:
+    mutable QSize hint_;
     int preferredWidth() const { return Theme::CharactersWide(this, 80); }
     int framing() const { return 2 * frameWidth() + 2 * int(document()->documentMargin()); }
     int heightFor(int width) const {

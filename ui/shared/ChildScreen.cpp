@@ -36,8 +36,9 @@ void ChildScreen::showScreen() {
         return;
     }
     show();
-    sub->show();
+    // Sized before it is shown, so that it is laid out once, at the size it is shown with.
     fitIntoClientArea();
+    sub->show();
     sub->raise();
     if (QMdiArea* own = sub->mdiArea())
         own->setActiveSubWindow(sub);
@@ -114,11 +115,13 @@ void ChildScreen::fitIntoClientArea() {
     // then scrolls inside the screen, and its buttons stay in sight.
     const QSize room = area->viewport()->size();
     const QSize least = sub->minimumSizeHint();
-    QSize size = sub->sizeHint().boundedTo(room).expandedTo(least);
+    const QSize natural = sub->sizeHint();
+    QSize size = natural.boundedTo(room).expandedTo(least);
     // Wrapped texts grow taller as the screen grows narrower than it would like: the height is
-    // the one the chosen width needs.
-    if (const QWidget* central = centralWidget(); central && central->hasHeightForWidth()) {
-        const QSize frame = sub->sizeHint() - sizeHint();
+    // the one the chosen width needs. (At its natural width the natural height is that height.)
+    if (const QWidget* central = centralWidget();
+        central && size.width() < natural.width() && central->hasHeightForWidth()) {
+        const QSize frame = natural - sizeHint();
         const int needed = central->heightForWidth(size.width() - frame.width()) + frame.height();
         size.setHeight(std::clamp(std::max(size.height(), needed), least.height(),
                                   std::max(least.height(), room.height())));

@@ -2,6 +2,8 @@
 
 #include "ui/shared/Pictures.h"
 
+#include <QPainter>
+
 PictureLabel::PictureLabel(QSize preferred, QSize least, QWidget* parent)
     : QLabel(parent), preferred_(preferred), least_(least) {
     setAlignment(Qt::AlignCenter);
@@ -12,24 +14,32 @@ PictureLabel::PictureLabel(QSize preferred, QSize least, QWidget* parent)
 
 void PictureLabel::setPicturePath(const QString& path) {
     path_ = path;
-    drawnAt_ = {};
-    redraw();
+    fitted_ = {};
+    fittedFor_ = {};
+    update();
 }
 
-void PictureLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    redraw();
-}
-
-void PictureLabel::redraw() {
+QPixmap PictureLabel::picture() const {
     // The picture fills the room inside the frame as far as its proportions allow.
     const QSize room = contentsRect().size();
-    if (path_.isEmpty()) {
-        clear();
-        return;
+    if (path_.isEmpty() || room.isEmpty())
+        return {};
+    if (room != fittedFor_ || fitted_.devicePixelRatio() != devicePixelRatioF()) {
+        fittedFor_ = room;
+        fitted_ = Pictures::scaled(path_, room, devicePixelRatioF());
     }
-    if (room == drawnAt_ || room.isEmpty())
+    return fitted_;
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    const QPixmap shown = picture();
+    if (shown.isNull())
         return;
-    drawnAt_ = room;
-    setPixmap(Pictures::scaled(path_, room, devicePixelRatioF()));
+    QPainter painter(this);
+    const QSizeF size = shown.deviceIndependentSize();
+    const QRectF room = contentsRect();
+    painter.drawPixmap(QPointF(room.x() + (room.width() - size.width()) / 2,
+                               room.y() + (room.height() - size.height()) / 2),
+                       shown);
 }

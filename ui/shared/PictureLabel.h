@@ -19,14 +19,18 @@ public:
     QSize sizeHint() const override { return preferred_; }
     QSize minimumSizeHint() const override { return least_; }
 
+    // The picture as it is drawn at the label's present size.
+    QPixmap picture() const;
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void redraw();
-
     QString path_;
     QSize preferred_;
     QSize least_;
-    QSize drawnAt_;
+    // Fitted once for each size, when it is first painted at that size: while a screen is laid
+    // out the label passes through sizes that are never shown.
+    mutable QPixmap fitted_;
+    mutable QSize fittedFor_;
 };

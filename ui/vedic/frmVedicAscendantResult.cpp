@@ -91,15 +91,32 @@ QString text(std::string_view value) {
 
 // Tabs that would like to show every caption: Qt's tab widget asks for no more than 200 pixels
 // of tab bar once it may scroll its tabs, which would leave arrows even on a wide screen.
+// The width of the captions is measured once for each set of captions, not at every layout
+// pass.
 class FactTabs : public QTabWidget {
 public:
     using QTabWidget::QTabWidget;
     QSize sizeHint() const override {
-        const QSize hint = QTabWidget::sizeHint();
-        const int allTabs =
-            tabBar()->sizeHint().width() + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        return {std::max(hint.width(), allTabs), hint.height()};
+        if (!hint_.isValid()) {
+            const QSize hint = QTabWidget::sizeHint();
+            const int allTabs = tabBar()->sizeHint().width() +
+                                2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            hint_ = {std::max(hint.width(), allTabs), hint.height()};
+        }
+        return hint_;
     }
+    void setTabText(int index, const QString& text) {
+        QTabWidget::setTabText(index, text);
+        hint_ = {};
+        updateGeometry();
+    }
+
+protected:
+    void tabInserted(int) override { hint_ = {}; }
+    void tabRemoved(int) override { hint_ = {}; }
+
+private:
+    mutable QSize hint_;
 };
 
 // The facts shown in one place (on one tab), top to bottom.
@@ -371,7 +388,8 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
 
     SST->setCurrentIndex(0);
     lblVedicName->setText(vedicName);
-    SST->setTabText(zenthari::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
+    static_cast<FactTabs*>(SST)->setTabText(zenthari::LuckyTab,
+                                            QStringLiteral("Lucky for ") + vedicName);
     SST->widget(zenthari::LuckyTab)->setAccessibleName(SST->tabText(zenthari::LuckyTab));
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         QWidget* box = boxOf(field);
