@@ -6,6 +6,7 @@
 #include "common/Records.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/ParagraphBox.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
@@ -165,7 +166,7 @@ void VedicResultTest::workedExamples() {
         QCOMPARE(result->findChild<QLabel*>(label)->text(), prefix + vedic);
     QCOMPARE(result->lagnaPicturePath(), picture);
     QVERIFY(result->picLagna->picture().isNull() == QPixmap(picture).isNull());
-    QVERIFY(!result->findChild<QPlainTextEdit*>("txtNature")->toPlainText().isEmpty());
+    QVERIFY(!result->findChild<ParagraphBox*>("txtNature")->paragraph().isEmpty());
 }
 
 void VedicResultTest::everyBoxShowsItsField() {
@@ -208,9 +209,9 @@ void VedicResultTest::everyBoxShowsItsField() {
             QVERIFY(!box);
             QCOMPARE(result->lblVedicName->text(), expected);
         } else if (field.longText) {
-            auto* paragraph = qobject_cast<QPlainTextEdit*>(box);
+            auto* paragraph = qobject_cast<ParagraphBox*>(box);
             QVERIFY2(paragraph, field.name.data());
-            QCOMPARE(paragraph->toPlainText(), expected);
+            QCOMPARE(paragraph->paragraph(), expected);
         } else {
             auto* line = qobject_cast<QLineEdit*>(box);
             QVERIFY2(line, field.name.data());
@@ -345,6 +346,12 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
     const QList<QPlainTextEdit*> texts = result->findChildren<QPlainTextEdit*>();
     QCOMPARE(texts.size(), 5);
     for (QPlainTextEdit* box : texts) {
+        // Each text as the user meets it: on its tab, brought to the front.
+        for (int tab = 0; tab < result->SST->count(); ++tab)
+            if (result->SST->widget(tab)->isAncestorOf(box))
+                result->SST->setCurrentIndex(tab);
+        QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
+        QVERIFY(!box->toPlainText().isEmpty());
         QVERIFY(box->isReadOnly());
         // A text longer than its box scrolls with a vertical scroll bar.
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);

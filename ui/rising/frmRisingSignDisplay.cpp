@@ -5,6 +5,7 @@
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/ParagraphBox.h"
 #include "ui/shared/PictureLabel.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
@@ -27,18 +28,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 ScreenSlot<frmRisingSignDisplay> theScreen;
 
-// A text box sized to its text: it asks for the height its whole text needs at a comfortable
-// width, and can give up all but two lines, scrolling within itself, when the screen has less
-// room.
-class ProfileTextBox : public QPlainTextEdit {
+// A paragraph box sized to its text: it asks for the height its whole text needs at a
+// comfortable width, and can give up all but two lines, scrolling within itself, when the screen
+// has less room.
+class ProfileTextBox : public ParagraphBox {
 public:
     ProfileTextBox() {
         // The height its text needs is measured once for each text, not at every layout pass.
         connect(this, &QPlainTextEdit::textChanged, this, [this] { hint_ = {}; });
+    }
+
+    void setProfileText(const QString& text) {
+        setParagraph(text);
+        hint_ = {};
     }
 
     QSize sizeHint() const override {
@@ -50,29 +58,13 @@ public:
         return {Theme::CharactersWide(this, 40), framing() + 2 * fontMetrics().lineSpacing()};
     }
 
-protected:
-    // Whole lines only: the room below the last whole line is left out of the view, so no line
-    // shows cut in half.
-    void resizeEvent(QResizeEvent* event) override {
-        const qreal margin = document()->documentMargin();
-        const qreal line = QFontMetricsF(font()).lineSpacing();
-        const qreal room = std::max(0.0, height() - 2.0 * frameWidth() - 2 * margin);
-        const qreal rest = room - std::floor(room / line) * line;
-        // The bottom margin is left out too: the next line would show its top in it.
-        const int bottom = int(std::ceil(rest + margin));
-        // Setting the margins lays the text out again: only when they change.
-        if (viewportMargins().bottom() != bottom)
-            setViewportMargins(0, 0, 0, bottom);
-        QPlainTextEdit::resizeEvent(event);
-    }
-
 private:
     mutable QSize hint_;
     int preferredWidth() const { return Theme::CharactersWide(this, 80); }
     int framing() const { return 2 * frameWidth() + 2 * int(document()->documentMargin()); }
     int heightFor(int width) const {
         const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - framing(), 100000),
-                                                      Qt::TextWordWrap, toPlainText());
+                                                      Qt::TextWordWrap, paragraph());
         return framing() + std::max(text.height(), 2 * fontMetrics().lineSpacing());
     }
 };
@@ -96,12 +88,6 @@ frmRisingSignDisplay::frmRisingSignDisplay(ScreenHost& host)
 QPlainTextEdit* frmRisingSignDisplay::createTextBox(const char* name) {
     auto* box = new ProfileTextBox;
     box->setObjectName(QString::fromLatin1(name));
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setMaximumWidth(Theme::CharactersWide(box, Theme::ParagraphCharacters));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setTabChangesFocus(true);
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
     connect(box, &QPlainTextEdit::textChanged, this, &frmRisingSignDisplay::txtYour_Touched);
@@ -287,11 +273,14 @@ void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImag
         zenthari::FindRisingSignProfile(risingSign.toStdString())
             .value_or(zenthari::RisingSignProfile{});
     auto text = [](const std::string& value) { return QString::fromStdString(value); };
-    txtYourLooks->setPlainText(text(profile.Looks));
-    txtYourNature->setPlainText(text(profile.Nature));
-    txtYourCareerandFinance->setPlainText(text(profile.CareerAndFinance));
-    txtYourLoveandDomesticLife->setPlainText(text(profile.LoveAndDomesticLife));
-    txtYourHealth->setPlainText(text(profile.Health));
+    const auto show = [](QPlainTextEdit* box, const std::string& value) {
+        static_cast<ProfileTextBox*>(box)->setProfileText(QString::fromStdString(value));
+    };
+    show(txtYourLooks, profile.Looks);
+    show(txtYourNature, profile.Nature);
+    show(txtYourCareerandFinance, profile.CareerAndFinance);
+    show(txtYourLoveandDomesticLife, profile.LoveAndDomesticLife);
+    show(txtYourHealth, profile.Health);
     // Each text takes a share of the height as long as its text.
     if (auto* column = qobject_cast<QBoxLayout*>(txtYourLooks->parentWidget()->layout())) {
         for (QPlainTextEdit* box : std::as_const(textBoxes_)) {

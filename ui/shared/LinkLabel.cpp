@@ -56,6 +56,29 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setWordWrap(true);
 }
 
+int LinkLabel::heightForWidth(int width) const {
+    if (measuredText_ != text() || measuredWrapped_ != wordWrap()) {
+        measuredText_ = text();
+        measuredWrapped_ = wordWrap();
+        heights_.clear();
+    }
+    for (const auto& [known, height] : heights_) {
+        if (known == width)
+            return height;
+    }
+    const int height = QLabel::heightForWidth(width);
+    if (heights_.size() >= 8)
+        heights_.removeFirst();
+    heights_.append({width, height});
+    return height;
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    // A new font, style or margin measures differently.
+    heights_.clear();
+    QLabel::changeEvent(event);
+}
+
 void LinkLabel::setLink(bool link) {
     link_ = link;
     if (link)

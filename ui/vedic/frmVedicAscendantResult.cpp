@@ -2,6 +2,7 @@
 
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/ParagraphBox.h"
 #include "ui/shared/PictureLabel.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
@@ -60,16 +61,9 @@ QLineEdit* valueBox(QWidget* parent, const QString& name, const QString& accessi
     return box;
 }
 
-QPlainTextEdit* textBox(QWidget* parent, const QString& name, const QString& accessibleName) {
-    auto* box = new QPlainTextEdit(parent);
+ParagraphBox* textBox(QWidget* parent, const QString& name, const QString& accessibleName) {
+    auto* box = new ParagraphBox(parent);
     box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setMaximumWidth(Theme::CharactersWide(box, Theme::ParagraphCharacters));
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setTabChangesFocus(true);
     box->setAccessibleName(accessibleName);
     return box;
 }
@@ -400,8 +394,8 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
             line->setText(value);
             // Long values start at their beginning, not scrolled to the end.
             line->setCursorPosition(0);
-        } else if (auto* paragraph = qobject_cast<QPlainTextEdit*>(box)) {
-            paragraph->setPlainText(value);
+        } else if (auto* paragraph = qobject_cast<ParagraphBox*>(box)) {
+            paragraph->setParagraph(value);
         }
         // The captions of the lucky tab name the sign.
         if (field.tab == zenthari::LuckyTab)
