@@ -1,19 +1,29 @@
 #include "io/ReadingHandOver.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// The socket is a plain Unix-domain stream socket watched by the event loop: Qt Core has all
+// that needs, and a start-up that does not load Qt Network (and the libraries it brings) is a
+// noticeably quicker one.
 namespace ReadingHandOver {
 
 namespace {
@@ -23,14 +33,40 @@ namespace {
 constexpr int ConnectGraceMs = 2000;
 constexpr int ConnectRetryMs = 50;
 
-bool peerIsThisUser(const QLocalSocket& socket) {
-    const qintptr descriptor = socket.socketDescriptor();
-    if (descriptor < 0)
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+// The socket address of path; false when the path is too long for one.
+bool addressOf(const QString& path, sockaddr_un& address) {
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path) || name.contains('\0'))
         return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
+}
+
+bool peerIsThisUser(int descriptor) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) !=
-            0 ||
+    if (getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
         size != sizeof credentials)
         return false;
     return credentials.uid == geteuid();
@@ -47,9 +83,16 @@ bool isOurSocket(const QString& socketPath) {
     return S_ISSOCK(status.st_mode) && status.st_uid == geteuid();
 }
 
-void drop(QLocalSocket* socket) {
-    socket->abort();
-    socket->deleteLater();
+// Waits until the descriptor is ready for events, at most until the deadline.
+bool waitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd watched{descriptor, events, 0};
+        const int ready = poll(&watched, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (ready > 0)
+            return (watched.revents & (events | POLLHUP | POLLERR)) != 0;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
 }
 
 } // namespace
@@ -57,12 +100,16 @@ void drop(QLocalSocket* socket) {
 // One connection's bytes so far; lives and dies with its socket.
 class Request : public QObject {
 public:
-    explicit Request(QLocalSocket* socket) : QObject(socket), timeLimit(new QTimer(this)) {
+    Request(int descriptor, QObject* parent)
+        : QObject(parent), socket(descriptor),
+          readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
+          timeLimit(new QTimer(this)) {
         timeLimit->setSingleShot(true);
     }
+    Descriptor socket;
+    QSocketNotifier* readable;
     QByteArray bytes;
     QTimer* timeLimit;
-    bool answered = false;
 };
 
 QByteArray FrameRequest(const QString& absolutePath) {
@@ -129,37 +176,63 @@ bool IsPrivateFolder(const QString& folder) {
 
 bool Send(const QString& socketPath, const QString& absolutePath, int timeoutMs) {
     const QByteArray request = FrameRequest(absolutePath);
-    if (request.isEmpty())
+    sockaddr_un address{};
+    if (request.isEmpty() || !addressOf(socketPath, address))
         return false;
     const QDeadlineTimer deadline(timeoutMs);
     const QDeadlineTimer graceEnd(qMin(timeoutMs, ConnectGraceMs));
 
-    QLocalSocket socket;
+    Descriptor socket;
     for (;;) {
         if (isOurSocket(socketPath)) {
-            socket.connectToServer(socketPath);
-            if (socket.waitForConnected(int(deadline.remainingTime())))
+            socket.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+            if (socket.get() < 0)
+                return false;
+            if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address),
+                          sizeof address) == 0)
                 break;
-            socket.abort();
+            socket.reset();
         }
         if (graceEnd.hasExpired())
             return false;
         QThread::msleep(ConnectRetryMs);
     }
-    if (!peerIsThisUser(socket))
+    if (!peerIsThisUser(socket.get()))
+        return false;
+    // From here on nothing waits longer than the deadline.
+    const int flags = fcntl(socket.get(), F_GETFL);
+    if (flags < 0 || fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0)
         return false;
 
-    socket.write(request);
-    while (socket.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !socket.waitForBytesWritten(int(deadline.remainingTime())))
+    qsizetype written = 0;
+    while (written < request.size()) {
+        const ssize_t sent = ::send(socket.get(), request.constData() + written,
+                                    size_t(request.size() - written), MSG_NOSIGNAL);
+        if (sent > 0) {
+            written += sent;
+        } else if (sent < 0 && errno == EINTR) {
+            continue;
+        } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(socket.get(), POLLOUT, deadline))
+                return false;
+        } else {
             return false;
+        }
     }
     QByteArray answer;
+    char buffer[16];
     while (answer.size() < Accepted.size()) {
-        if (socket.bytesAvailable() == 0 &&
-            (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime()))))
-            break;
-        answer += socket.read(Accepted.size() - answer.size());
+        const ssize_t got = ::recv(socket.get(), buffer, sizeof buffer, 0);
+        if (got > 0) {
+            answer.append(buffer, got);
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(socket.get(), POLLIN, deadline))
+                break;
+        } else {
+            break; // closed, or failed
+        }
     }
     return answer == Accepted;
 }
@@ -172,78 +245,114 @@ Receiver::~Receiver() {
 
 bool Receiver::listen(const QString& socketPath) {
     close();
-    if (!IsPrivateFolder(QFileInfo(socketPath).absolutePath()))
+    const QString folder = QFileInfo(socketPath).absolutePath();
+    sockaddr_un address{};
+    sockaddr_un temporary{};
+    // Made under a temporary name and moved into place once it is the user's alone, so that
+    // it is never reachable with wider permissions.
+    const QString temporaryPath =
+        socketPath + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+    if (!IsPrivateFolder(folder) || !addressOf(socketPath, address) ||
+        !addressOf(temporaryPath, temporary))
         return false;
-    server_ = new QLocalServer(this);
-    // Made under a temporary name with user-only permissions and then moved into place, so the
-    // socket is never reachable with wider permissions.
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(MaxConnections);
-    // The caller holds the lock, so whatever is at this path was left by a copy that is gone.
-    QLocalServer::removeServer(socketPath);
-    if (!server_->listen(socketPath)) {
-        delete server_;
-        server_ = nullptr;
+    Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (listener.get() < 0)
+        return false;
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    ::unlink(temporaryName.constData());
+    if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&temporary), sizeof temporary) !=
+        0)
+        return false;
+    // The caller holds the lock, so whatever is at the path was left by a copy that is gone:
+    // the rename replaces it.
+    if (::chmod(temporaryName.constData(), S_IRUSR | S_IWUSR) != 0 ||
+        ::listen(listener.get(), MaxConnections) != 0 ||
+        ::rename(temporaryName.constData(), QFile::encodeName(socketPath).constData()) != 0) {
+        ::unlink(temporaryName.constData());
         return false;
     }
-    connect(server_, &QLocalServer::newConnection, this, &Receiver::acceptConnections);
+    listener_ = listener.release();
+    socketPath_ = socketPath;
+    incoming_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    requests_ = new QObject(this);
+    connect(incoming_, &QSocketNotifier::activated, this, &Receiver::acceptConnections);
     return true;
 }
 
 void Receiver::close() {
-    if (!server_)
+    if (listener_ < 0)
         return;
-    server_->close();
-    delete server_;
-    server_ = nullptr;
+    delete incoming_;
+    incoming_ = nullptr;
+    ::close(listener_);
+    listener_ = -1;
+    ::unlink(QFile::encodeName(socketPath_).constData());
+    socketPath_.clear();
+    // The connections still being read go with it.
+    delete requests_;
+    requests_ = nullptr;
 }
 
 bool Receiver::isListening() const {
-    return server_ && server_->isListening();
+    return listener_ >= 0;
 }
 
 void Receiver::acceptConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (connections_ >= MaxConnections || !peerIsThisUser(*socket)) {
-            drop(socket);
+    for (;;) {
+        const int accepted = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (accepted < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // nobody else waiting (EAGAIN), or nothing to be done about it now
+        }
+        if (connections_ >= MaxConnections || !peerIsThisUser(accepted)) {
+            ::close(accepted);
             continue;
         }
         ++connections_;
-        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
-        // Qt never holds more of a peer's bytes than a whole request and one more, which is
-        // enough to see that it is too long.
-        socket->setReadBufferSize(MaxRequestBytes + 1);
-        auto* request = new Request(socket);
-        connect(request->timeLimit, &QTimer::timeout, socket, [socket] { drop(socket); });
+        auto* request = new Request(accepted, requests_);
+        connect(request, &QObject::destroyed, this, [this] { --connections_; });
+        connect(request->timeLimit, &QTimer::timeout, request, &QObject::deleteLater);
         request->timeLimit->start(peerTimeLimitMs_);
-        connect(socket, &QLocalSocket::readyRead, this,
-                [this, socket, request] { readFrom(socket, request); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->bytesAvailable() > 0)
-            readFrom(socket, request);
+        connect(request->readable, &QSocketNotifier::activated, this,
+                [this, request] { readFrom(request); });
+        // Bytes that came with the connection are read at once.
+        readFrom(request);
     }
 }
 
-void Receiver::readFrom(QLocalSocket* socket, Request* request) {
-    if (request->answered) {
-        socket->readAll();
+void Receiver::readFrom(Request* request) {
+    // Never more of a peer's bytes than a whole request and one more, which is enough to see
+    // that it is too long.
+    const qsizetype room = MaxRequestBytes + 1 - request->bytes.size();
+    char buffer[MaxRequestBytes + 1];
+    const ssize_t got = ::recv(request->socket.get(), buffer, size_t(room), 0);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (got <= 0) {
+        // Gone before the request was whole, or the connection failed.
+        request->readable->setEnabled(false);
+        request->deleteLater();
         return;
     }
-    request->bytes += socket->read(MaxRequestBytes + 1 - request->bytes.size());
+    request->bytes.append(buffer, got);
     const Parsed parsed = ParseRequest(request->bytes);
     switch (parsed.state) {
     case Parsed::State::NeedMore:
         return;
     case Parsed::State::Invalid:
-        drop(socket);
+        request->readable->setEnabled(false);
+        request->deleteLater();
         return;
     case Parsed::State::Complete:
         break;
     }
-    request->answered = true;
-    socket->write(Accepted);
-    socket->disconnectFromServer();
-    // Reported from the event loop, not from inside the socket's signal.
+    // The answer is a few bytes into an empty socket buffer: it always fits.
+    (void)::send(request->socket.get(), Accepted.constData(), size_t(Accepted.size()),
+                 MSG_NOSIGNAL);
+    request->readable->setEnabled(false);
+    request->deleteLater();
+    // Reported from the event loop, not from inside the socket's notification.
     QTimer::singleShot(0, this, [this, path = parsed.path] { emit readingReceived(path); });
 }
 

@@ -5,8 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 // A second start with a saved reading (`zenthari FILE`) hands the file to the copy that is
 // already running, over a local socket beside the single-instance lock in the user's private
@@ -84,9 +83,12 @@ signals:
 
 private:
     void acceptConnections();
-    void readFrom(QLocalSocket* socket, Request* request);
+    void readFrom(Request* request);
 
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1; // the listening socket's descriptor while listening
+    QSocketNotifier* incoming_ = nullptr;
+    QObject* requests_ = nullptr; // the connections being read, while listening
+    QString socketPath_;
     int peerTimeLimitMs_ = 3000;
     int connections_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ReadingHandOver::FrameRequest;
 using ReadingHandOver::Parsed;
@@ -238,7 +239,9 @@ private slots:
         struct stat status {};
         QCOMPARE(lstat(QFile::encodeName(socketPath()).constData(), &status), 0);
         QVERIFY(S_ISSOCK(status.st_mode));
-        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        QCOMPARE(status.st_uid, geteuid());
+        QCOMPARE(status.st_mode & 0077, mode_t(0));
+        QVERIFY((status.st_mode & 0600) == 0600);
         receiver.close();
         QVERIFY(!QFile::exists(socketPath()));
 

@@ -36,7 +36,11 @@ wait_for_lock_of "$first"
 wait_for_results "$first" "$work/first.err" 1
 [ "$(last_result "$work/first.err")" = "$x_sign" ] || fail "the first copy does not show x's sign"
 [ -S "$socket" ] || fail "no hand-over socket at $socket"
-[ "$(stat -c %a "$socket")" = 700 ] || fail "the socket is open to others: $(stat -c %a "$socket")"
+case $(stat -c %a "$socket") in
+6?? | 7??) [ "$(stat -c %a "$socket" | cut -c2-)" = 00 ] ||
+    fail "the socket is open to others: $(stat -c %a "$socket")" ;;
+*) fail "the socket is not the user's to use: $(stat -c %a "$socket")" ;;
+esac
 before=$(wc -l <"$work/first.err")
 
 # stranger NAME: sends what the commands after it print; it must be closed without an answer.
