@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -231,10 +230,7 @@ int main(int argc, char** argv) {
                 startCounting("print");
                 QElapsedTimer clock;
                 clock.start();
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(output.filePath(QStringLiteral("report.pdf")));
-                PrintReport(rtb, printer);
+                PrintReport(rtb, output.filePath(QStringLiteral("report.pdf")));
                 printMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                 stopCounting("print");
                 visibleScreen(QStringLiteral("frmVedicAscendantSave"))->close();

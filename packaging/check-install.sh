@@ -33,10 +33,21 @@ check "apt-get install installs the package and every dependency" \
     sudo apt-get install -y -q "$deb"
 check "zenthari and zenthari-cli are on the PATH" \
     bash -c 'command -v zenthari && command -v zenthari-cli && zenthari-cli --version'
-
 # The desktop's own tools, as a desktop system has them.
-sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps \
+sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps binutils \
     >"$work/tools.log" 2>&1 || { echo "FAILED  installing the tools"; tail "$work/tools.log"; exit 1; }
+
+# Printing is a module the program loads when the first report is printed: it must be where the
+# program looks for it (beside /usr/bin) and find every library it needs.
+printing_module() {
+    local module
+    module=$(dpkg -L zenthari | grep '/zenthari/libzenthari_print\.so$') || return 1
+    echo "$module"
+    # The place the program looks, a UTF-16 text in it, relative to /usr/bin/..
+    strings -el /usr/bin/zenthari | grep -Fx "${module#/usr/}" || return 1
+    ! ldd "$module" | grep 'not found'
+}
+check "the printing module is installed with every library it needs" printing_module
 
 check "man zenthari-cli shows the manual" \
     bash -c 'MANPAGER=cat MANWIDTH=80 man zenthari-cli | head -n 8 && man -w zenthari'

@@ -240,6 +240,12 @@ void TestInstallTree::programs() {
                  qPrintable(name));
         QVERIFY2(!installed.isSymLink(), qPrintable(name));
     }
+    // The printing module, where the installed program looks for it: beside its bin folder.
+    const QString libdir = cacheValue(binaryDir_, QStringLiteral("CMAKE_INSTALL_LIBDIR"));
+    QVERIFY(!libdir.isEmpty());
+    const QFileInfo module(root_ + QStringLiteral("/usr/bin/../") + libdir +
+                           QStringLiteral("/zenthari/libzenthari_print.so"));
+    QVERIFY2(module.isFile() && !module.isSymLink(), qPrintable(module.filePath()));
     const Finished version =
         run(root_ + QStringLiteral("/usr/bin/zenthari-cli"), {QStringLiteral("--version")});
     QVERIFY2(version.ran && version.exitCode == 0, qPrintable(describe(version)));

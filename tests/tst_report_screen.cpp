@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -118,6 +117,8 @@ private slots:
     void printedPdfHoldsWholeReport_data();
     void printedPdfHoldsWholeReport();
     void printWithoutPrinterDoesNothing();
+    void printWithoutItsModuleSaysSo_data();
+    void printWithoutItsModuleSaysSo();
     void saveWritesReadingFile();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndTellsUser_data();
@@ -462,10 +463,7 @@ void ReportScreenTest::printedPdfHoldsWholeReport() {
     }
 
     const QString pdf = dir_.filePath(vedicName + QString::number(selectLength) + ".pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    PrintReport(report->RTB, printer);
+    QCOMPARE(PrintReport(report->RTB, pdf), ReportPrinting::Outcome::Printed);
     QVERIFY(!report->RTB->textCursor().hasSelection());
 
     const QStringList printed = Words(PdfText(pdf));
@@ -488,6 +486,54 @@ void ReportScreenTest::printWithoutPrinterDoesNothing() {
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(report->isVisible());
     qunsetenv("CUPS_SERVER");
+}
+
+void ReportScreenTest::printWithoutItsModuleSaysSo_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("saying");
+    QTest::newRow("missing") << QStringLiteral("lib/zenthari/libzenthari_print.so")
+                             << QStringLiteral("is missing");
+    QTest::newRow("not a library")
+        << QStringLiteral("damaged/libzenthari_print.so") << QStringLiteral("libzenthari_print.so");
+}
+
+void ReportScreenTest::printWithoutItsModuleSaysSo() {
+    // A damaged install: the printing module is not where the program looks for it, or is no
+    // library at all. Print says why it cannot print; the report stays as it was.
+    QFETCH(QString, module);
+    QFETCH(QString, saying);
+    const QString path = dir_.filePath(module);
+    if (module.startsWith(QStringLiteral("damaged/"))) {
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("damaged")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+    }
+    const QString pdf = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
+    frmVedicAscendantSave::setPrintOutputForTests(pdf);
+    ReportPrinting::SetModulePathForTests(path);
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    const QString before = report->RTB->toHtml();
+    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+    ReportPrinting::SetModulePathForTests(QString());
+
+    QCOMPARE(MessageBox::shownMessages().size(), 1);
+    const MessageBox::Shown shown = MessageBox::shownMessages().constFirst();
+    QCOMPARE(shown.icon, MessageBox::Icon::Critical);
+    QVERIFY2(shown.text.startsWith(QStringLiteral("The report could not be printed: ")),
+             qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(saying), qPrintable(shown.text));
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(report->RTB->toHtml(), before);
+    QVERIFY(report->isVisible());
+
+    // With the module back where it belongs, Print prints.
+    MessageBox::clearShownMessages();
+    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+    frmVedicAscendantSave::setPrintOutputForTests(QString());
+    QVERIFY(MessageBox::shownMessages().isEmpty());
+    QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
 void ReportScreenTest::saveWritesReadingFile() {

@@ -19,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -197,20 +195,14 @@ void frmVedicAscendantSave::cmdSave_Click() {
 }
 
 void frmVedicAscendantSave::cmdPrint_Click() {
-    if (!printOutputForTests.isEmpty()) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printOutputForTests);
-        PrintReport(RTB, printer);
-        return;
+    // Without a default printer there is nothing to do and the report stays as it is; a
+    // program whose printing module is missing says so.
+    if (PrintReport(RTB, printOutputForTests) == ReportPrinting::Outcome::NotLoaded) {
+        MessageBox::show(
+            this,
+            QStringLiteral("The report could not be printed: %1").arg(ReportPrinting::LoadError()),
+            MessageBox::Icon::Critical);
     }
-    // Without a printer there is nothing to do; the report stays as it is.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid())
-        return;
-    PrintReport(RTB, printer);
 }
 
 void frmVedicAscendantSave::SaveReadingFile() {
@@ -257,13 +249,10 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
     report->activateWindow();
 }
 
-void PrintReport(QTextEdit* rtb, QPrinter& printer) {
-    if (!rtb)
-        return;
+ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile) {
     QTextCursor cursor = rtb->textCursor();
     cursor.clearSelection();
     rtb->setTextCursor(cursor);
-    printer.setDocName(QStringLiteral("ZT Vedic Ascendant"));
     // The document prints in full, never only a selection, as a single job.
-    rtb->document()->print(&printer);
+    return ReportPrinting::Print(*rtb->document(), QStringLiteral("ZT Vedic Ascendant"), pdfFile);
 }

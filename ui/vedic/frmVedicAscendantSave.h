@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/print/ReportPrinting.h"
 #include "ui/shared/ScreenHost.h"
 
 #include "common/Records.h"
@@ -13,7 +14,6 @@
 #include <string>
 
 class LinkLabel;
-class QPrinter;
 class QPushButton;
 class QTextEdit;
 
@@ -77,5 +77,6 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
                          const zenthari::LagnaRecord& lagna,
                          const zenthari::ReadingRecord& reading);
 
-// Prints the whole report, whatever part of it is selected, to printer as one job.
-void PrintReport(QTextEdit* rtb, QPrinter& printer);
+// Prints the whole report, whatever part of it is selected, as one job: to the PDF file pdfFile
+// when it is not empty, else to the default printer.
+ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile = {});

@@ -1,0 +1,72 @@
+#include "ui/print/ReportPrinting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+namespace ReportPrinting {
+
+namespace {
+
+QString modulePathForTests;
+QString loadError;
+
+PrintModule::PrintFunction loadedFunction() {
+    static PrintModule::PrintFunction function = nullptr;
+    static QString loadedFrom;
+    const QStringList candidates = ModuleCandidates();
+    if (function && candidates.contains(loadedFrom))
+        return function;
+    QString tried; // the first place looked at, the one an installed program uses
+    for (const QString& path : candidates) {
+        if (!QFileInfo(path).isFile()) {
+            if (tried.isEmpty())
+                tried = path;
+            continue;
+        }
+        // Kept loaded until the program ends: what it registers with Qt stays in use.
+        auto* library = new QLibrary(path, QCoreApplication::instance());
+        if (auto* found = reinterpret_cast<PrintModule::PrintFunction>(
+                library->resolve(PrintModule::FunctionName))) {
+            function = found;
+            loadedFrom = path;
+            loadError.clear();
+            return function;
+        }
+        loadError = library->errorString();
+        delete library;
+        return nullptr;
+    }
+    loadError = QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(tried));
+    return nullptr;
+}
+
+} // namespace
+
+QStringList ModuleCandidates() {
+    if (!modulePathForTests.isNull())
+        return {modulePathForTests};
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString module = QStringLiteral(ZENTHARI_MODULE_DIR "/" ZENTHARI_PRINT_MODULE);
+    return {QDir::cleanPath(program + QStringLiteral("/../") + module),
+            QDir::cleanPath(program + QLatin1Char('/') + module)};
+}
+
+Outcome Print(const QTextDocument& document, const QString& name, const QString& pdfFile) {
+    const PrintModule::PrintFunction print = loadedFunction();
+    if (!print)
+        return Outcome::NotLoaded;
+    return Outcome(print(&document, &name, &pdfFile));
+}
+
+QString LoadError() {
+    return loadError;
+}
+
+void SetModulePathForTests(const QString& path) {
+    modulePathForTests = path;
+}
+
+} // namespace ReportPrinting
