@@ -9,6 +9,7 @@
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/PictureLabel.h"
+#include "ui/shared/ShortLabel.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
 #include "ui/vedic/frmVedicAscendantResult.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
@@ -104,6 +105,8 @@ private slots:
     void everyWindowFits_data();
     void everyWindowFits();
     void longHintsWrap();
+    void shortLabelsMeasureAsLabels_data();
+    void shortLabelsMeasureAsLabels();
 
 private:
     QWidget* open(Window window);
@@ -238,6 +241,73 @@ void LayoutFitTest::everyWindowFits() {
     }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+// A one-line label measured once comes out exactly as QLabel measures itself, whatever its
+// font, alignment, indent, margins or frame; and measures again when one of them changes.
+void LayoutFitTest::shortLabelsMeasureAsLabels_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::function<void(QLabel*)>>("setUp");
+    const auto none = [](QLabel*) {};
+    QTest::newRow("caption") << QStringLiteral("Ruling Planet") << std::function(none);
+    QTest::newRow("empty") << QString() << std::function(none);
+    QTest::newRow("bold and large")
+        << QStringLiteral("Lucky Gemstone for Vrischika") << std::function([](QLabel* label) {
+               QFont font = label->font();
+               font.setBold(true);
+               font.setPointSizeF(font.pointSizeF() * 1.4);
+               label->setFont(font);
+           });
+    QTest::newRow("centred, margins")
+        << QStringLiteral("Your Looks") << std::function([](QLabel* label) {
+               label->setAlignment(Qt::AlignCenter);
+               label->setMargin(3);
+               label->setContentsMargins(4, 2, 6, 1);
+           });
+    QTest::newRow("indent, right, right to left")
+        << QStringLiteral("Best Direction") << std::function([](QLabel* label) {
+               label->setIndent(9);
+               label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+               label->setLayoutDirection(Qt::RightToLeft);
+           });
+    QTest::newRow("framed, no indent")
+        << QStringLiteral("Sign Caste") << std::function([](QLabel* label) {
+               label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+               label->setLineWidth(2);
+           });
+    QTest::newRow("minimum size") << QStringLiteral("Day") << std::function([](QLabel* label) {
+        label->setMinimumSize(140, 40);
+    });
+    QTest::newRow("ampersand, no buddy") << QStringLiteral("Part & Parcel") << std::function(none);
+    QTest::newRow("wrapping (measured by QLabel)")
+        << QStringLiteral("A caption long enough to wrap when it is given little room, as "
+                          "captions of a few words can be")
+        << std::function([](QLabel* label) { label->setWordWrap(true); });
+}
+
+void LayoutFitTest::shortLabelsMeasureAsLabels() {
+    QFETCH(QString, text);
+    QFETCH(std::function<void(QLabel*)>, setUp);
+    QWidget window;
+    QLabel plain(text, &window);
+    plain.setTextFormat(Qt::PlainText);
+    ShortLabel quick(text, &window);
+    setUp(&plain);
+    setUp(&quick);
+    QCOMPARE(quick.sizeHint(), plain.sizeHint());
+    QCOMPARE(quick.minimumSizeHint(), plain.minimumSizeHint());
+
+    // A new text, and then a new font, are measured afresh.
+    for (QLabel* label : {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&quick)})
+        label->setText(text + QStringLiteral(" and more"));
+    QCOMPARE(quick.sizeHint(), plain.sizeHint());
+    for (QLabel* label : {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&quick)}) {
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 2);
+        label->setFont(font);
+    }
+    QCOMPARE(quick.sizeHint(), plain.sizeHint());
+    QCOMPARE(quick.minimumSizeHint(), plain.minimumSizeHint());
 }
 
 // A long hint shows wrapped at about 400 pixels, not as one line across the screen; a short one

@@ -9,6 +9,7 @@
 #include "ui/shared/PictureLabel.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
+#include "ui/shared/ShortLabel.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
@@ -151,13 +152,13 @@ void frmRisingSignDisplay::createControls() {
     const QFont bold = Theme::Scaled(font(), 1.0, true);
     int row = 0;
     for (const Row& r : rows) {
-        QLabel* caption = r.caption ? new QLabel(QString::fromLatin1(r.captionText), facts)
+        QLabel* caption = r.caption ? new ShortLabel(QString::fromLatin1(r.captionText), facts)
                                     : static_cast<QLabel*>(Label19);
         if (r.caption)
             *r.caption = caption;
         caption->setObjectName(QString::fromLatin1(r.captionName));
         Theme::TextColour(caption, Theme::Caption);
-        auto* value = new QLabel(facts);
+        auto* value = new ShortLabel(facts);
         value->setObjectName(QString::fromLatin1(r.valueName));
         *r.value = value;
         value->setTextFormat(Qt::PlainText);
@@ -209,7 +210,7 @@ void frmRisingSignDisplay::createControls() {
         {&Label2, "Label2", "Your Health", &txtYourHealth, "txtYourHealth"},
     };
     for (const TextRow& r : textRows) {
-        auto* caption = new QLabel(QString::fromLatin1(r.captionText), texts);
+        auto* caption = new ShortLabel(QString::fromLatin1(r.captionText), texts);
         caption->setObjectName(QString::fromLatin1(r.captionName));
         caption->setFont(bold);
         Theme::TextColour(caption, Theme::Night);

@@ -1,5 +1,6 @@
 #include "ui/shared/Pictures.h"
 
+#include <QPixmapCache>
 #include <QtGlobal>
 
 namespace Pictures {
@@ -29,15 +30,28 @@ QPixmap load(const QString& path, qreal devicePixelRatio) {
 
 QPixmap scaled(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    if (logicalSize.isEmpty())
+        return {};
+    // Smooth scaling takes a while; a picture is scaled once for each size it is shown at, and
+    // the scaled copy shared, as Qt shares the picture it decoded.
+    const QString key = QStringLiteral("zenthari-scaled:%1:%2x%3@%4")
+                            .arg(path)
+                            .arg(logicalSize.width())
+                            .arg(logicalSize.height())
+                            .arg(ratio);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
     const QPixmap source = load(path, ratio);
-    if (source.isNull() || logicalSize.isEmpty())
+    if (source.isNull())
         return {};
     const QSize deviceSize(qRound(logicalSize.width() * ratio),
                            qRound(logicalSize.height() * ratio));
-    QPixmap result = source.size().scaled(deviceSize, Qt::KeepAspectRatio) == source.size()
-                         ? source
-                         : source.scaled(deviceSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    result = source.size().scaled(deviceSize, Qt::KeepAspectRatio) == source.size()
+                 ? source
+                 : source.scaled(deviceSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     result.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, result);
     return result;
 }
 

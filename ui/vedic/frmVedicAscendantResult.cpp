@@ -7,6 +7,7 @@
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
+#include "ui/shared/ShortLabel.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
@@ -43,9 +44,8 @@ ScreenSlot<frmVedicAscendantResult> theScreen;
 const QString InitialPicture = QStringLiteral(":/pictures/lagna-initial.png");
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ShortLabel(text, parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
     return label;
 }
 
