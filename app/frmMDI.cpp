@@ -30,14 +30,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
 
 QPointer<frmMDI> theMainWindow;
 
-// Colours of the main window: a night-sky band on top, the starry banner (or its colours when
-// the picture is missing) with gold lettering, a pale client area.
+// Colours of the main window: a night-sky band on top, the starry banner with gold lettering, a
+// pale client area.
 const QColor NightTop(0x10, 0x15, 0x36);
 const QColor NightBottom(0x1f, 0x27, 0x58);
 const QColor BannerLeft(0x1b, 0x13, 0x50);
@@ -60,13 +62,14 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const bool across = look_ == Look::StarryAcross;
-        QLinearGradient gradient(0, 0, across ? width() : 0, across ? 0 : height());
+        if (look_ == Look::StarryAcross) {
+            paintStarryBanner(painter);
+            return;
+        }
+        QLinearGradient gradient(0, 0, 0, height());
         gradient.setColorAt(0, from_);
         gradient.setColorAt(1, to_);
         painter.fillRect(rect(), gradient);
-        if (across)
-            paintStars(painter);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (onClick && event->button() == Qt::LeftButton &&
@@ -78,32 +81,53 @@ protected:
     }
 
 private:
-    // The same stars at every paint: a fixed sequence of pseudo-random numbers.
-    void paintStars(QPainter& painter) const {
+    // The banner is designed 1600 x 40: a gradient across it with two rows of faint stars along
+    // its edges and five sparkles. It covers the band as a picture of it would, as large as it
+    // must be and centred, the rest cut off.
+    void paintStarryBanner(QPainter& painter) const {
+        constexpr qreal DesignWidth = 1600;
+        constexpr qreal DesignHeight = 40;
+        const qreal scale = std::max(width() / DesignWidth, height() / DesignHeight);
+        painter.translate((width() - DesignWidth * scale) / 2,
+                          (height() - DesignHeight * scale) / 2);
+        painter.scale(scale, scale);
+        QLinearGradient gradient(0, 0, DesignWidth, 0);
+        gradient.setColorAt(0, from_);
+        gradient.setColorAt(1, to_);
+        painter.fillRect(QRectF(0, 0, DesignWidth, DesignHeight), gradient);
+
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        const qreal unit = height() / 40.0; // the band is drawn for a height of 40
-        quint32 seed = 11;
-        const auto next = [&seed] {
-            seed = seed * 1103515245u + 12345u;
-            return qreal((seed >> 8) & 0xffff) / 65536.0;
+        // Each row: 45 stars between x 4 and 1596, from its own fixed seed, so the stars stand
+        // in the same places at every paint: radius 0.5 to 1.2, opacity 0.15 to 0.45.
+        struct Row {
+            qreal top, bottom, seed;
         };
-        const int perLane = std::max(8, width() * 45 / 1600);
-        for (const auto& [top, bottom] : {std::pair{2.0, 7.0}, std::pair{33.0, 38.0}}) {
-            for (int i = 0; i < perLane; ++i) {
-                const qreal x = 4 + (width() - 8) * next();
-                const qreal y = (top + (bottom - top) * next()) * unit;
-                const qreal r = (0.5 + 0.7 * next()) * unit;
-                painter.setBrush(QColor(255, 255, 255, int(255 * (0.15 + 0.3 * next()))));
-                painter.drawEllipse(QPointF(x, y), r, r);
+        for (const Row& row : {Row{2, 7, 11}, Row{33, 38, 23}}) {
+            // A linear congruential sequence, computed in floating point.
+            qreal seed = row.seed;
+            const auto next = [&seed] {
+                seed = std::fmod(seed * 1103515245.0 + 12345.0, 2147483648.0);
+                return seed / 2147483648.0;
+            };
+            const auto tenths = [](qreal v) { return std::round(v * 10) / 10; };
+            const auto thousandths = [](qreal v) { return std::round(v * 1000) / 1000; };
+            for (int i = 0; i < 45; ++i) {
+                const qreal x = tenths(4 + (1596 - 4) * next());
+                const qreal y = tenths(row.top + (row.bottom - row.top) * next());
+                // The edge of the circle is placed in tenths, as its centre is.
+                const qreal radius = tenths(x + 0.5 + 0.7 * thousandths(next())) - x;
+                const qreal opacity = std::round((0.15 + 0.3 * thousandths(next())) * 100) / 100;
+                painter.setBrush(QColor::fromRgbF(1, 1, 1, float(opacity)));
+                painter.drawEllipse(QPointF(x, y), radius, radius);
             }
         }
         // Five four-pointed sparkles, alternately along the top and the bottom edge.
         painter.setBrush(QColor(255, 255, 255, 0x60));
         const qreal across[] = {140, 470, 790, 1130, 1450};
         for (int i = 0; i < 5; ++i) {
-            const QPointF c(width() * across[i] / 1600, (i % 2 ? 34 : 6) * unit);
-            const qreal r = 3 * unit;
+            const QPointF c(across[i], i % 2 ? 34 : 6);
+            const qreal r = 3;
             const qreal q = r * 0.28;
             const QPointF points[] = {{c.x(), c.y() - r}, {c.x() + q, c.y() - q},
                                       {c.x() + r, c.y()}, {c.x() + q, c.y() + q},
@@ -335,8 +359,7 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
-    // The buttons' font: every other size and weight is one more font to load at start-up.
-    lblQuorvelBanner->setFont(scaledFont(font(), 1.15, true));
+    lblQuorvelBanner->setFont(scaledFont(font(), 1.1, true));
     setTextColor(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
@@ -366,10 +389,8 @@ void frmMDI::createWelcomePanel() {
                        "your outer personality."),
         QStringLiteral("Zenthari includes the following programs"),
         QStringLiteral("Zodiac Rising Sign"), QStringLiteral("Vedic Ascendant")};
-    // Four fonts in all with the bands': each size and weight more is one more font to load
-    // before the window can show.
     const QList<QPair<double, bool>> looks = {
-        {2.2, true}, {1.0, false}, {1.15, true}, {1.5, true}, {1.5, true}};
+        {2.2, true}, {1.15, false}, {1.25, true}, {1.5, true}, {1.5, true}};
 
     auto* panel = new QVBoxLayout(picMain);
     panel->setContentsMargins(24, 24, 24, 24);

@@ -3,6 +3,7 @@
 #include "ui/shared/Pictures.h"
 
 #include <QPainter>
+#include <QStyle>
 
 PictureLabel::PictureLabel(QSize preferred, QSize least, QWidget* parent)
     : QLabel(parent), preferred_(preferred), least_(least) {
@@ -36,10 +37,7 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
     const QPixmap shown = picture();
     if (shown.isNull())
         return;
+    // Where and as a label draws its own picture: on whole pixels, so that it stays sharp.
     QPainter painter(this);
-    const QSizeF size = shown.deviceIndependentSize();
-    const QRectF room = contentsRect();
-    painter.drawPixmap(QPointF(room.x() + (room.width() - size.width()) / 2,
-                               room.y() + (room.height() - size.height()) / 2),
-                       shown);
+    style()->drawItemPixmap(&painter, contentsRect(), int(alignment()), shown);
 }
