@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -326,7 +327,8 @@ void LayoutFitTest::longHintsWrap() {
         QVERIFY(!Qt::mightBeRichText(label->toolTip()));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(label, &help);
-        QWidget* tip = nullptr;
+        // The tip deletes itself once hidden: hold it by a guarded pointer.
+        QPointer<QWidget> tip;
         QTRY_VERIFY((tip = [] {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->inherits("QTipLabel") && top->isVisible())
@@ -340,7 +342,7 @@ void LayoutFitTest::longHintsWrap() {
         else
             QVERIFY(tip->width() <= oneLine + 40);
         QToolTip::hideText();
-        QTRY_VERIFY(!tip->isVisible());
+        QTRY_VERIFY(!tip || !tip->isVisible());
     }
 }
 
