@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+"""A screen reader's way through Zenthari, over the accessibility bus (AT-SPI).
+
+Starts the program given as the first argument on the display in $DISPLAY and, as a blind user
+would, reads the welcome panel's captions, opens the Vedic Ascendant calculator by pressing its
+caption, enters a reading with key presses only, runs the calculation with Tab and Enter and
+reads the sign on the result screen. The sign the screen shows, by its Vedic and its English
+name, must be the one that zenthari-cli (the second argument) gives for the same birth time.
+
+Exits 0 when every step holds, 1 with a message naming the first step that did not.
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+KEY_TAB, KEY_DOWN, KEY_RETURN = 0xFF09, 0xFF54, 0xFF0D
+
+WELCOME_CAPTIONS = [
+    "Welcome to Zenthari",
+    "Welcome to Zenthari! Zenthari calculates your rising sign or ascendant based on Western & "
+    "Vedic astrology concepts. The rising sign describes your outer personality.",
+    "Zenthari includes the following programs",
+    "Zodiac Rising Sign",
+    "Vedic Ascendant",
+]
+
+
+class StepFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, seconds=20.0):
+    """Polls probe() until it returns something true; fails the step after the given time."""
+    deadline = time.monotonic() + seconds
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise StepFailed(f"{what}: not seen within {seconds:.0f} s")
+        time.sleep(0.1)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        # A combo box lists every entry of its list: nothing to find there.
+        if child is not None and node.getRoleName() != "combo box":
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def text_of(node):
+    return node.queryText().getText(0, -1)
+
+
+def focused(app):
+    for node in walk(app):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "frame":
+            return node
+    return None
+
+
+def press(key, times=1):
+    for _ in range(times):
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        time.sleep(0.03)
+
+
+def type_text(app, text):
+    field = focused(app)
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+    wait_for(f"'{text}' typed into '{field.name}'", lambda: text_of(field) == text)
+
+
+def tab_to(app, role, name, most=25):
+    """Presses Tab until the focus is on the control of that role and name."""
+    for _ in range(most):
+        press(KEY_TAB)
+        try:
+            node = wait_for("the focus after Tab", lambda: focused(app), 5)
+        except StepFailed:
+            continue
+        if node.getRoleName() == role and node.name == name:
+            return node
+    raise StepFailed(f"Tab never reached the {role} '{name}'")
+
+
+def choose_in_list(app, downs, shown):
+    """The focused list (a combo box): Down arrow the given number of times."""
+    box = focused(app)
+    if box is None or box.getRoleName() != "combo box":
+        raise StepFailed(f"expected a list to have the focus, found {box}")
+    press(KEY_DOWN, downs)
+    wait_for(f"the list to show '{shown}'", lambda: box.name == shown)
+
+
+def describe(app):
+    """What a screen reader finds showing, for the message of a failed step."""
+    lines = []
+    for node in walk(app):
+        if showing(node) and node.getRoleName() not in ("filler", "list item"):
+            try:
+                value = " = " + repr(text_of(node))
+            except NotImplementedError:
+                value = ""
+            lines.append(f"  {node.getRoleName()} '{node.name}'{value}")
+    return "\n".join(lines)
+
+
+def run(program, cli):
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    zenthari = subprocess.Popen([program], env=environment)
+    app = None
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for(
+            "the program on the accessibility bus",
+            lambda: next((a for a in desktop if a is not None and a.name == "zenthari"), None),
+            60,
+        )
+
+        # The welcome panel's five captions, read in their order.
+        panel = wait_for(
+            "the welcome panel",
+            lambda: next((n for n in walk(app)
+                          if n.getRoleName() == "panel" and n.name == WELCOME_CAPTIONS[0]), None),
+        )
+        captions = [child.name for child in panel]
+        if captions != WELCOME_CAPTIONS:
+            raise StepFailed(f"the welcome panel reads {captions}")
+        vedic = panel[4]
+        if vedic.getRoleName() != "link" or not showing(vedic):
+            raise StepFailed(f"caption 5 is a {vedic.getRoleName()}, not a link one can press")
+        actions = vedic.queryAction()
+        if [actions.getName(i) for i in range(actions.nActions)] != ["Press"]:
+            raise StepFailed("caption 5 offers no Press action")
+
+        # Pressing it opens the calculator with the focus on the name.
+        actions.doAction(0)
+        name = wait_for(
+            "the focus on the Name entry of the Vedic Ascendant screen",
+            lambda: (lambda n: n if n is not None and n.getRoleName() == "text"
+                     and n.name == "Name" else None)(focused(app)),
+        )
+
+        # The reading, with keys only: born 15 March at 10:30, at 77 12 30 E, 28 36 50 N.
+        type_text(app, "ASHA")
+        press(KEY_TAB)
+        choose_in_list(app, 2, "March")
+        press(KEY_TAB)
+        choose_in_list(app, 14, "15")
+        press(KEY_TAB)  # the year stays
+        press(KEY_TAB)
+        choose_in_list(app, 10, "10")
+        press(KEY_TAB)
+        choose_in_list(app, 30, "30")
+        for field, value in [("Longitude Deg", "77"), ("Longitude Min", "12"),
+                             ("Longitude Sec", "30"), ("Latitude Deg", "28"),
+                             ("Latitude Min", "36"), ("Latitude Sec", "50")]:
+            tab_to(app, "text", field)
+            type_text(app, value)
+        if text_of(name) != "ASHA":
+            raise StepFailed(f"the name reads '{text_of(name)}'")
+
+        # The screen names no default button: Enter presses the button that has the focus.
+        tab_to(app, "push button", "Find My Vedic Ascendant")
+        press(KEY_RETURN)
+        expected = json.loads(subprocess.run(
+            [cli, "lagna", "--month", "3", "--day", "15", "--hour", "10", "--minute", "30",
+             "--json"], check=True, capture_output=True, text=True).stdout)
+        vedic_name, english_name = expected["VedicName"], expected["EnglishName"]
+        wait_for(
+            f"the result screen naming the sign {vedic_name}",
+            lambda: next((n for n in walk(app) if showing(n) and n.getRoleName() == "label"
+                          and n.name == vedic_name), None),
+        )
+        english = wait_for(
+            "the result's English Name",
+            lambda: next((n for n in walk(app) if showing(n) and n.getRoleName() == "text"
+                          and n.name == "English Name"), None),
+        )
+        if text_of(english) != english_name:
+            raise StepFailed(f"English Name reads '{text_of(english)}', not '{english_name}'")
+        print(f"the result screen reads the sign: {vedic_name} ({text_of(english)})")
+        return 0
+    except StepFailed as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        if app is not None:
+            print(f"What is showing:\n{describe(app)}", file=sys.stderr)
+        return 1
+    finally:
+        zenthari.terminate()
+        try:
+            zenthari.wait(10)
+        except subprocess.TimeoutExpired:
+            zenthari.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(run(sys.argv[1], sys.argv[2]))
