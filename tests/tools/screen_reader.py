@@ -152,6 +152,12 @@ def run(program, cli):
                      and n.name == "Name" else None)(focused(app)),
         )
 
+        # Each list says what it is: its entry is its name, so the description holds that.
+        lists = [n.description for n in walk(app)
+                 if showing(n) and n.getRoleName() == "combo box"]
+        if lists != ["Month", "Day", "Year", "Hour", "Minute", "Second"]:
+            raise StepFailed(f"the lists describe themselves as {lists}")
+
         # The reading, with keys only: born 15 March at 10:30, at 77 12 30 E, 28 36 50 N.
         type_text(app, "ASHA")
         press(KEY_TAB)

@@ -46,6 +46,10 @@ QComboBox* chooseOnlyList(QWidget* parent, const QString& name, const QStringLis
     list->addItems(entries);
     list->setCurrentIndex(0);
     list->setAccessibleName(accessibleName);
+    // Over the accessibility bus on Linux, Qt names a list by its current entry ("15"); the
+    // description carries what the list is ("Day"), so that a screen reader can say it. Only
+    // the first list of a row has a caption of its own.
+    list->setAccessibleDescription(accessibleName);
     list->setMaxVisibleItems(16);
     return list;
 }
