@@ -128,7 +128,7 @@ def run(program, cli):
             60,
         )
 
-        # The welcome panel's five captions, read in their order.
+        # The welcome panel's five captions (0 to 4), read in their order.
         panel = wait_for(
             "the welcome panel",
             lambda: next((n for n in walk(app)
@@ -139,10 +139,10 @@ def run(program, cli):
             raise StepFailed(f"the welcome panel reads {captions}")
         vedic = panel[4]
         if vedic.getRoleName() != "link" or not showing(vedic):
-            raise StepFailed(f"caption 5 is a {vedic.getRoleName()}, not a link one can press")
+            raise StepFailed(f"caption 4 is a {vedic.getRoleName()}, not a link one can press")
         actions = vedic.queryAction()
         if [actions.getName(i) for i in range(actions.nActions)] != ["Press"]:
-            raise StepFailed("caption 5 offers no Press action")
+            raise StepFailed("caption 4 offers no Press action")
 
         # Pressing it opens the calculator with the focus on the name.
         actions.doAction(0)
