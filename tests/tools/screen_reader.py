@@ -81,23 +81,28 @@ def type_text(app, text):
     wait_for(f"'{text}' typed into '{field.name}'", lambda: text_of(field) == text)
 
 
+def tab(app):
+    """Presses Tab and waits until the focus has moved on: under load the program may take a
+    while, and a second Tab meanwhile would skip a control."""
+    before = focused(app)
+    press(KEY_TAB)
+    return wait_for("the focus moving on after Tab",
+                    lambda: (lambda now: now if now is not None and now != before else None)(
+                        focused(app)))
+
+
 def tab_to(app, role, name, most=25):
     """Presses Tab until the focus is on the control of that role and name."""
     for _ in range(most):
-        press(KEY_TAB)
-        try:
-            node = wait_for("the focus after Tab", lambda: focused(app), 5)
-        except StepFailed:
-            continue
+        node = tab(app)
         if node.getRoleName() == role and node.name == name:
             return node
     raise StepFailed(f"Tab never reached the {role} '{name}'")
 
 
-def choose_in_list(app, downs, shown):
-    """The focused list (a combo box): Down arrow the given number of times."""
-    box = focused(app)
-    if box is None or box.getRoleName() != "combo box":
+def choose_in_list(box, downs, shown):
+    """In a list (a combo box) that has the focus: Down arrow the given number of times."""
+    if box.getRoleName() != "combo box":
         raise StepFailed(f"expected a list to have the focus, found {box}")
     press(KEY_DOWN, downs)
     wait_for(f"the list to show '{shown}'", lambda: box.name == shown)
@@ -160,15 +165,11 @@ def run(program, cli):
 
         # The reading, with keys only: born 15 March at 10:30, at 77 12 30 E, 28 36 50 N.
         type_text(app, "ASHA")
-        press(KEY_TAB)
-        choose_in_list(app, 2, "March")
-        press(KEY_TAB)
-        choose_in_list(app, 14, "15")
-        press(KEY_TAB)  # the year stays
-        press(KEY_TAB)
-        choose_in_list(app, 10, "10")
-        press(KEY_TAB)
-        choose_in_list(app, 30, "30")
+        choose_in_list(tab(app), 2, "March")
+        choose_in_list(tab(app), 14, "15")
+        tab(app)  # the year stays
+        choose_in_list(tab(app), 10, "10")
+        choose_in_list(tab(app), 30, "30")
         for field, value in [("Longitude Deg", "77"), ("Longitude Min", "12"),
                              ("Longitude Sec", "30"), ("Latitude Deg", "28"),
                              ("Latitude Min", "36"), ("Latitude Sec", "50")]:
