@@ -34,14 +34,20 @@ class StepFailed(Exception):
 
 
 def wait_for(what, probe, seconds=20.0):
-    """Polls probe() until it returns something true; fails the step after the given time."""
+    """Polls probe() until it returns something true; fails the step after the given time.
+    An object that goes away while it is being read (a screen closing) is tried again."""
     deadline = time.monotonic() + seconds
+    error = None
     while True:
-        found = probe()
+        try:
+            found = probe()
+        except Exception as failure:  # how the bus reports an object that has gone
+            found, error = None, failure
         if found:
             return found
         if time.monotonic() > deadline:
-            raise StepFailed(f"{what}: not seen within {seconds:.0f} s")
+            detail = f" (last error: {error})" if error else ""
+            raise StepFailed(f"{what}: not seen within {seconds:.0f} s{detail}")
         time.sleep(0.1)
 
 
