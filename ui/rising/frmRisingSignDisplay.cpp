@@ -107,9 +107,7 @@ void frmRisingSignDisplay::createControls() {
     // The picture above the two signs and the short values, the five texts beside them. The
     // picture gives up size when the screen is low.
     QWidget* middle = ScreenBands::CreateMiddle(central);
-    auto* middleLayout = new QHBoxLayout(middle);
-    middleLayout->setContentsMargins(16, 14, 16, 14);
-    middleLayout->setSpacing(16);
+    QHBoxLayout* middleLayout = ScreenBands::MiddleRow(middle);
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
 

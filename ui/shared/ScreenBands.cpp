@@ -34,6 +34,13 @@ QWidget* CreateMiddle(QWidget* parent) {
     return middle;
 }
 
+QHBoxLayout* MiddleRow(QWidget* middle) {
+    auto* row = new QHBoxLayout(middle);
+    row->setContentsMargins(16, 14, 16, 14);
+    row->setSpacing(16);
+    return row;
+}
+
 QWidget* CreateBottomBand(QWidget* parent, const QList<QWidget*>& offers,
                           const QList<QPushButton*>& buttons, bool buttonsFirst) {
     auto* band = new QWidget(parent);

@@ -5,6 +5,7 @@
 
 class LinkLabel;
 class QGroupBox;
+class QHBoxLayout;
 class QLayout;
 class QPushButton;
 class QWidget;
@@ -19,6 +20,9 @@ QWidget* CreateTopBand(QWidget* parent, LinkLabel*& label61);
 
 // The middle, where the screen's own content goes.
 QWidget* CreateMiddle(QWidget* parent);
+
+// The middle's content side by side, at the margins and spacing the screens share.
+QHBoxLayout* MiddleRow(QWidget* middle);
 
 // The bottom band: the offers stacked on one side, the buttons in the order given on the other
 // (on the right, or on the left with buttonsFirst), each kept to its own width. The widgets are

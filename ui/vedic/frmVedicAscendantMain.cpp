@@ -166,9 +166,7 @@ void frmVedicAscendantMain::createControls() {
 
     // The heading picture beside the entries: birth above, place below.
     QWidget* middle = ScreenBands::CreateMiddle(central);
-    auto* middleLayout = new QHBoxLayout(middle);
-    middleLayout->setContentsMargins(16, 14, 16, 14);
-    middleLayout->setSpacing(16);
+    QHBoxLayout* middleLayout = ScreenBands::MiddleRow(middle);
 
     // Heading picture in a frame without a caption.
     auto* pictureFrame = new QGroupBox(middle);

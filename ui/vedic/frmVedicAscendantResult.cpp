@@ -169,9 +169,7 @@ void frmVedicAscendantResult::createControls() {
     outer->setSpacing(0);
 
     QWidget* middle = ScreenBands::CreateMiddle(central);
-    auto* middleLayout = new QHBoxLayout(middle);
-    middleLayout->setContentsMargins(16, 14, 16, 14);
-    middleLayout->setSpacing(16);
+    QHBoxLayout* middleLayout = ScreenBands::MiddleRow(middle);
 
     // Left column: the sign's picture and name over five facts. The picture gives up size when
     // the screen is low.
