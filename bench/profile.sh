@@ -27,6 +27,7 @@ if [ "${1:-}" = --summary ]; then
     shift
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/private_display.sh"
 build=$(cd "${1:-$here/../build/default}" && pwd)
 out=${2:-$build/../profile}
 top=${PROFILE_TOP:-25}
@@ -52,15 +53,11 @@ run_profiles() {
     work=$(mktemp -d /tmp/zenthari-profile.XXXXXX)
     xvfb_pid=
     cleanup() {
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+        stop_private_display
         rm -rf "$work"
     }
     trap cleanup EXIT
-
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    read -r display_number <"$work/display"
+    start_private_display "$work"
 
     callgrind=(valgrind --tool=callgrind --dump-instr=no --collect-jumps=no --separate-threads=no)
 

@@ -20,19 +20,17 @@ for program in "$build/zenthari" "$build/zenthari-cli" "$build/bench/bare_mdi" \
     [ -x "$program" ] || { echo "bench: $program is missing; build first (make build)" >&2; exit 1; }
 done
 
+source "$(dirname "$0")/private_display.sh"
 work=$(mktemp -d /tmp/zenthari-bench.XXXXXX)
 xvfb_pid=
 cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A display of our own, so that nothing else maps windows while start-up is timed.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-read -r display_number <"$work/display"
+start_private_display "$work"
 export DISPLAY=":$display_number"
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)

@@ -40,14 +40,13 @@ show_logs() {
     done
 }
 
-# The X server picks a free display itself and says which.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -dpi 96 -nolisten tcp -noreset \
+# The X server picks a free display itself and names it through a pipe.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-read -r -t 30 -u "$display_fd" number ||
+read -r -t 30 number <"$work/display" ||
     { echo "FAIL: Xvfb did not start" >&2; show_logs; exit 1; }
-exec {display_fd}<&-
 export DISPLAY=:$number
 
 # Focus and activation behave as on a desktop only with a window manager.
