@@ -30,10 +30,11 @@ if [ ! -s "$base" ] || [ -n "$(find "$base" -mtime +6)" ]; then
         apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq mmdebstrap
     } >/dev/null
     echo "Making a Debian $suite base system (once a week) ..."
-    mmdebstrap --variant=apt --include=make,git,ca-certificates,sudo,passwd "$suite" "$base.new" \
+    mmdebstrap --variant=apt --format=tar --include=make,git,ca-certificates,sudo,passwd "$suite" \
+        "$cache/$suite-base-new.tar" \
         >"$cache/$suite-mmdebstrap.log" 2>&1 ||
         { echo "mmdebstrap failed: see $cache/$suite-mmdebstrap.log" >&2; exit 2; }
-    mv "$base.new" "$base"
+    mv "$cache/$suite-base-new.tar" "$base"
 fi
 
 root=$(mktemp -d /var/tmp/zenthari-$suite.XXXXXX)
