@@ -53,6 +53,8 @@ mount -t tmpfs tmpfs "$root/dev/shm"
 mkdir -p "$root/var/cache/apt/archives"
 mount --bind "$cache/$suite-apt" "$root/var/cache/apt/archives"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# sudo looks the machine's own name up.
+echo "127.0.1.1 $(hostname)" >>"$root/etc/hosts"
 chroot "$root" useradd -m -s /bin/bash newcomer
 echo 'newcomer ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/newcomer"
 git clone -q "$repo" "$root/home/newcomer/project"
