@@ -235,10 +235,10 @@ public:
             return QProxyStyle::subElementRect(element, option, widget)
                 .adjusted(OptionPad, 0, -OptionPad, 0);
         case SE_LineEditContents: {
-            // A pixel of air between a framed box's text and its ring.
+            // Two pixels of air between a framed box's text and its ring.
             const QRect text = QProxyStyle::subElementRect(element, option, widget);
             const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-            return frame && frame->lineWidth > 0 ? text.adjusted(1, 0, -1, 0) : text;
+            return frame && frame->lineWidth > 0 ? text.adjusted(2, 0, -2, 0) : text;
         }
         case SE_RadioButtonClickRect:
         case SE_CheckBoxClickRect:
