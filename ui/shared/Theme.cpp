@@ -166,7 +166,7 @@ const char* const FocusRingProperty = "zenthariFocusRing";
 constexpr int RingInset = 1;
 
 // The keyboard focus ring: a solid line FocusRingWidth thick just inside rect's outermost pixel,
-// its corners slightly rounded, in the scheme's focus colour or the one chosen for widget.
+// in the scheme's focus colour or the one chosen for widget.
 void paintFocusRing(QPainter* painter, QRect rect, const QWidget* widget) {
     rect.adjust(RingInset, RingInset, -RingInset, -RingInset);
     if (rect.width() <= 2 * FocusRingWidth || rect.height() <= 2 * FocusRingWidth)
@@ -176,15 +176,13 @@ void paintFocusRing(QPainter* painter, QRect rect, const QWidget* widget) {
         if (const QVariant own = widget->property(FocusRingProperty); own.canConvert<QColor>())
             colour = own.value<QColor>();
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setBrush(Qt::NoBrush);
-    QPen pen(colour, FocusRingWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter->setPen(pen);
-    const qreal half = FocusRingWidth / 2.0;
-    painter->drawRoundedRect(QRectF(rect).adjusted(half, half, -half, -half), 3, 3);
-    painter->restore();
+    // Four solid bands on whole pixels, no path to stroke. The top and bottom bands leave out
+    // the corner pixel at each end, which reads as a slightly rounded corner.
+    const int t = FocusRingWidth;
+    painter->fillRect(QRect(rect.left() + 1, rect.top(), rect.width() - 2, t), colour);
+    painter->fillRect(QRect(rect.left() + 1, rect.bottom() - t + 1, rect.width() - 2, t), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + 1, t, rect.height() - 2), colour);
+    painter->fillRect(QRect(rect.right() - t + 1, rect.top() + 1, t, rect.height() - 2), colour);
 }
 
 // The room an option button keeps around its mark and text for the ring: the ring's width and a
