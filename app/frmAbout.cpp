@@ -54,7 +54,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 
     Label2 = textLabel(QStringLiteral("Label2"), QLatin1String(zenthari::NameAndVersion), this);
     Label2->setFont(Theme::Scaled(Label2->font(), 1.5, true));
-    Theme::TextColour(Label2, Theme::Night);
+    Theme::TextColour(Label2, Theme::Heading);
 
     Label1 = textLabel(
         QStringLiteral("Label1"),

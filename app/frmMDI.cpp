@@ -44,6 +44,8 @@ const QColor NightTop(0x10, 0x15, 0x36);
 const QColor NightBottom(0x1f, 0x27, 0x58);
 const QColor BannerLeft(0x1b, 0x13, 0x50);
 const QColor BannerRight(0x5b, 0x2d, 0x92);
+// The choice band's buttons are gold in either scheme, lettered and ringed in deep indigo.
+const QColor ChoiceInk(0x2b, 0x1d, 0x5c);
 
 // A band of the main window: a gradient between two colours, downwards, or across it with faint
 // stars along its top and bottom edges (the middle, where text stands across the band, stays
@@ -322,6 +324,11 @@ void frmMDI::createChoiceBand(QWidget* parent) {
         cmdSelectOption[i]->setObjectName(QStringLiteral("cmdSelectOption_%1").arg(i));
         cmdSelectOption[i]->setMinimumSize(200, 44);
         cmdSelectOption[i]->setFont(scaledFont(font(), 1.15, true));
+        QPalette lettering = cmdSelectOption[i]->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            lettering.setColor(group, QPalette::ButtonText, ChoiceInk);
+        cmdSelectOption[i]->setPalette(lettering);
+        Theme::SetFocusRingColour(cmdSelectOption[i], ChoiceInk);
         connect(cmdSelectOption[i], &QPushButton::clicked, this,
                 [this, i] { cmdSelectOption_Click(i); });
 
@@ -330,10 +337,13 @@ void frmMDI::createChoiceBand(QWidget* parent) {
         row->addWidget(picture);
         row->addWidget(cmdSelectOption[i]);
     }
+    // The lettering's colour is the buttons' palette, as everywhere else. The padding is narrow
+    // so that the focus ring, drawn around what it leaves, stands close to the button's edge;
+    // the least width keeps the captions clear of the sides.
     picButtonContainer->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #2b1d5c; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #fff8e1, stop:1 #f2d98c); border: 1px solid #b8860b; border-radius: 8px;"
-        " padding: 6px 18px; }"
+        " padding: 4px; }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #ffffff, stop:1 #f7e3a3); }"
         "QPushButton:pressed { background: #e9c86a; }"

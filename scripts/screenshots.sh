@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the pictures of the main window and every screen at three screen sizes, each on a private
 # Xvfb display with the openbox window manager (without a window manager, maximizing and focus
-# behave unlike on any desktop), and puts them into OUTPUT_DIR/WIDTHxHEIGHT/.
+# behave unlike on any desktop), in the light colours into OUTPUT_DIR/WIDTHxHEIGHT/ and in the
+# dark ones into OUTPUT_DIR/dark/WIDTHxHEIGHT/.
 # Usage: scripts/screenshots.sh BUILD_DIR OUTPUT_DIR   (make screenshots: build/default and
 # docs/screenshots)
 # The pictures already there are replaced only once every size has been taken.
@@ -102,21 +103,24 @@ start_display() {
     return 1
 }
 
-# Runs the tour at SIZE with Qt's SCALE factor. A display that went wrong under us (another
+# Runs the tour at SIZE with Qt's SCALE factor in the SERIES' colours (light or dark). A display that went wrong under us (another
 # program's window on it, a server that went away) makes a tour fail like a fault of ours would,
 # so a failed try is reported and made again on a fresh display, three times at most: a fault of
 # the program fails all three the same way.
 shoot() {
-    local size=$1 scale=$2
-    local log=$work/$size
+    local series=$1 size=$2 scale=$3
+    local log=$work/$series-$size
+    local shots=$work/shots/$series/$size
+    local colours=()
+    [ "$series" = dark ] && colours=(--dark)
     local try
-    echo "Taking the pictures at $size, scale $scale ..." >&2
+    echo "Taking the $series pictures at $size, scale $scale ..." >&2
     for try in 1 2 3; do
-        rm -rf "$work/shots/$size"
+        rm -rf "$shots"
         if ! start_display "$size" "$log"; then
             echo "screenshots: $(tail -n 1 "$log-tries.log")" >&2
-        elif run_private QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$tour" \
-            "$work/shots/$size" 2>"$log-tour.log"; then
+        elif run_private QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$tour" "${colours[@]}" \
+            "$shots" 2>"$log-tour.log"; then
             # Whatever the tour noted besides the pictures it took.
             grep -v '^screenshot_tour: .*\.png (' "$log-tour.log" >&2 || true
             stop
@@ -126,11 +130,11 @@ shoot() {
             echo "screenshots: $(tail -n 1 "$log-tries.log")" >&2
         fi
         stop
-        [ "$try" -lt 3 ] || fail "no try of 3 at $size succeeded"
+        [ "$try" -lt 3 ] || fail "no try of 3 at $size ($series) succeeded"
     done
 
-    local pictures=("$work/shots/$size"/*.png)
-    [ -e "${pictures[0]}" ] || fail "the tour took no picture at $size"
+    local pictures=("$shots"/*.png)
+    [ -e "${pictures[0]}" ] || fail "the tour took no picture at $size ($series)"
     for picture in "${pictures[@]}"; do
         local got
         got=$(identify -format '%wx%h' "$picture")
@@ -143,16 +147,26 @@ shoot() {
     done
 }
 
+# The light series where it always was, the dark one beside it.
+series=(light dark)
+folder() { if [ "$1" = light ]; then echo "$out/$2"; else echo "$out/$1/$2"; fi; }
+
 start=$(date +%s)
-for entry in "${sizes[@]}"; do
-    # shellcheck disable=SC2086 # two words: the size and the scale
-    shoot $entry
+for colours in "${series[@]}"; do
+    for entry in "${sizes[@]}"; do
+        # shellcheck disable=SC2086 # two words: the size and the scale
+        shoot "$colours" $entry
+    done
 done
 
-for entry in "${sizes[@]}"; do
-    size=${entry%% *}
-    mkdir -p "$out/$size"
-    rm -f "$out/$size"/*.png
-    cp "$work/shots/$size"/*.png "$out/$size/"
+for colours in "${series[@]}"; do
+    for entry in "${sizes[@]}"; do
+        size=${entry%% *}
+        target=$(folder "$colours" "$size")
+        mkdir -p "$target"
+        rm -f "$target"/*.png
+        cp "$work/shots/$colours/$size"/*.png "$target/"
+    done
 done
-echo "Pictures of ${#sizes[@]} sizes in $out, in $(($(date +%s) - start)) s." >&2
+echo "Pictures of ${#sizes[@]} sizes in ${#series[@]} colour schemes in $out, in" \
+    "$(($(date +%s) - start)) s." >&2

@@ -3,7 +3,8 @@
 // maximized main window are in the pictures. scripts/screenshots.sh runs it on a private Xvfb
 // display with a window manager, once per screen size (make screenshots).
 //
-// Usage: screenshot_tour OUTPUT_DIR
+// Usage: screenshot_tour [--dark] OUTPUT_DIR
+// (in the light colours, or with --dark in the dark ones, whatever the desktop has chosen)
 //
 // Controls are found by their object names, never by position, so that the tour keeps working
 // while layouts and menus change; a control that cannot be found, a screen that does not appear
@@ -11,6 +12,7 @@
 #include "app/frmMDI.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Theme.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -188,9 +190,11 @@ void waitUntilMaximized(frmMDI& window) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2)
-        fail(QStringLiteral("usage: screenshot_tour OUTPUT_DIR"));
-    outputDir = QString::fromLocal8Bit(argv[1]);
+    const bool dark = argc == 3 && qstrcmp(argv[1], "--dark") == 0;
+    if (argc != 2 && !dark)
+        fail(QStringLiteral("usage: screenshot_tour [--dark] OUTPUT_DIR"));
+    outputDir = QString::fromLocal8Bit(argv[argc - 1]);
+    Theme::Apply(dark ? Theme::Scheme::Dark : Theme::Scheme::Light);
     if (!QDir().mkpath(outputDir))
         fail(QStringLiteral("cannot create %1").arg(outputDir));
 

@@ -420,7 +420,9 @@ for s in "${scales[@]}"; do lagna_initial "$s"; done
 # ---------------------------------------------------------------------------------------------
 # The two icons of the choice band, drawn at eight times the size; 48 x 48 at scale 1.
 
-# Western rising sign: the sun rising over the horizon, with its reflection below.
+# Western rising sign: the sun rising over the horizon, with its reflection below. The horizon is
+# copper, which stands out on the pale paper of the light screens as well as on the night bands
+# and the dark screens (at least 3.5:1 on each).
 choice_rising() {
     local s=$1 z
     local size=$((384 * s))x$((384 * s))
@@ -432,7 +434,7 @@ choice_rising() {
                 -fill black -draw "${z}rectangle 0,250 384,384" \) \
             -alpha off -compose CopyOpacity -composite \) \
         -compose over -composite \
-        -fill "#2d2272" -draw "${z}roundrectangle 16,244 368,272 14,14" \
+        -fill "#cf5f1d" -draw "${z}roundrectangle 16,244 368,272 14,14" \
         -draw "${z}roundrectangle 96,300 288,322 11,11 roundrectangle 144,348 240,368 10,10" \
         -filter Lanczos -resize $((48 * s))x$((48 * s)) "${PNG[@]}" \
         "$(with_alpha "$s" choice-rising.png)"

@@ -163,7 +163,7 @@ void frmRisingSignDisplay::createControls() {
         value->setTextInteractionFlags(Qt::NoTextInteraction);
         value->setFont(bold);
         if (row < 2)
-            Theme::TextColour(value, Theme::Night);
+            Theme::TextColour(value, Theme::Heading);
         // A screen reader announces the caption, then the value it labels.
         caption->setBuddy(value);
         grid->addWidget(caption, row, 0);
@@ -211,7 +211,7 @@ void frmRisingSignDisplay::createControls() {
         auto* caption = new ShortLabel(QString::fromLatin1(r.captionText), texts);
         caption->setObjectName(QString::fromLatin1(r.captionName));
         caption->setFont(bold);
-        Theme::TextColour(caption, Theme::Night);
+        Theme::TextColour(caption, Theme::Heading);
         *r.caption = caption;
         QPlainTextEdit* box = createTextBox(r.boxName);
         box->setParent(texts);

@@ -71,7 +71,7 @@ void frmRisingSignMain::createControls() {
     // One line: the screen is wide enough for it, and a lone last word would look lost.
     Label9->setWordWrap(false);
     Label9->setFont(Theme::Scaled(Label9->font(), 1.15, true));
-    Theme::TextColour(Label9, Theme::Night);
+    Theme::TextColour(Label9, Theme::Heading);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(12);
     auto* picEmblem = new QLabel(middle);

@@ -13,7 +13,10 @@ ParagraphBox::ParagraphBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Selectable with the mouse and the keys, and a screen reader follows the text cursor line
+    // by line; the cursor itself is not drawn, so nothing blinks in a text that cannot change.
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setCursorWidth(0);
     setTabChangesFocus(true);
     setMaximumWidth(Theme::CharactersWide(this, Theme::ParagraphCharacters));
 }

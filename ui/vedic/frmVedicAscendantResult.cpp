@@ -185,7 +185,7 @@ void frmVedicAscendantResult::createControls() {
     const zenthari::LagnaField& heading = zenthari::LagnaFieldTable[0];
     lblVedicName = plainLabel(leftColumn, text(heading.boxName), text(heading.caption));
     lblVedicName->setFont(Theme::Scaled(lblVedicName->font(), 1.4, true));
-    Theme::TextColour(lblVedicName, Theme::Night);
+    Theme::TextColour(lblVedicName, Theme::Heading);
     lblVedicName->setAlignment(Qt::AlignCenter);
     left->addWidget(lblVedicName);
 
@@ -326,7 +326,7 @@ QWidget* frmVedicAscendantResult::createAboutTab() {
     auto* column = new QVBoxLayout();
     Label24 = plainLabel(page, QStringLiteral("Label24"), QStringLiteral("ZT Vedic Ascendant"));
     Label24->setFont(Theme::Scaled(Label24->font(), 1.5, true));
-    Theme::TextColour(Label24, Theme::Night);
+    Theme::TextColour(Label24, Theme::Heading);
     column->addWidget(Label24);
 
     Label23 = plainLabel(

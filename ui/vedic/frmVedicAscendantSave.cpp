@@ -72,6 +72,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setAccessibleName(QStringLiteral("Vedic Ascendant report"));
     RTB->setReadOnly(true);
+    Theme::AsPrintedPage(RTB);
     RTB->setFont(ReportFont());
     RTB->document()->setDefaultFont(ReportFont());
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
