@@ -588,15 +588,15 @@ void frmMDI::picMain_MouseMove() {
 }
 
 void frmMDI::Picture6_Click() {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    modHelp::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void frmMDI::lblQuorvelBanner_Click() {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    modHelp::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void frmMDI::Label7_Click() {
-    modHelp::OpenWebPage(QStringLiteral("fully-branded"));
+    modHelp::OpenWebPage(QStringLiteral("fully-branded"), this);
 }
 
 void frmMDI::cmdMdiExit_Click() {

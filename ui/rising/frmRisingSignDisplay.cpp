@@ -180,7 +180,7 @@ void frmRisingSignDisplay::createControls() {
     }
     grid->setColumnStretch(1, 1);
     connect(Label19, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
+            [this] { modHelp::OpenWebPage(QStringLiteral("co-brand"), this); });
     left->addWidget(facts);
     middleLayout->addLayout(left);
 
