@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -34,6 +35,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 namespace {
 
@@ -103,6 +106,18 @@ const QList<QPair<const char*, QSize>> ScreenSizes = {{"1600x1000", QSize(1600, 
                                                       {"1024x768", QSize(1024, 768)},
                                                       {"200 % of 2560x1600", QSize(1280, 800)}};
 
+// The width a line edit has for its text: its own width less its frame, its text margins and
+// the little room it keeps beside the text.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
+                           box->textMargins();
+    return contents.width() - 2 * 2; // QLineEdit's horizontal margin on either side
+}
+
 // Whether widget can be seen whole: no ancestor up to its window cuts it off.
 bool wholeInSight(const QWidget* widget) {
     const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
@@ -159,6 +174,8 @@ private slots:
     void longHintsWrap();
     void shortLabelsMeasureAsLabels_data();
     void shortLabelsMeasureAsLabels();
+    void ascendantFactsShowWhole_data();
+    void ascendantFactsShowWhole();
     void risingTextsUseTheRoom_data();
     void risingTextsUseTheRoom();
     void smallMainWindowKeepsControlsUsable_data();
@@ -405,6 +422,65 @@ void LayoutFitTest::showMainWindow(const QSize& screen) {
     main_->setGeometry(0, 0, screen.width(), screen.height() - TitleBar);
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void LayoutFitTest::ascendantFactsShowWhole_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("sign");
+    for (const auto& [screenName, screen] : ScreenSizes)
+        for (int sign = 0; sign < zenthari::SignCount; ++sign)
+            QTest::addRow("%s at %s",
+                          zenthari::VedicSignNames[static_cast<std::size_t>(sign)].data(),
+                          screenName)
+                << screen << sign;
+}
+
+// Every value of every sign's result shows its whole text where the person can see it, on every
+// tab, and every tab's caption is in view at once.
+void LayoutFitTest::ascendantFactsShowWhole() {
+    QFETCH(QSize, screen);
+    QFETCH(int, sign);
+    showMainWindow(screen);
+    const zenthari::SignIndex index = sign;
+    frmVedicAscendantResult* result =
+        frmVedicAscendantResult::instance(*main_, zenthari::LagnaCatalogueEntry(index), index);
+    result->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(result->window()));
+    settle();
+
+    auto* tabs = result->findChild<QTabWidget*>(QStringLiteral("SST"));
+    QVERIFY(tabs);
+    QTabBar* bar = tabs->tabBar();
+    QStringList found;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect caption = bar->tabRect(tab);
+        if (!bar->rect().contains(caption) || !wholeInSight(bar))
+            found << QStringLiteral("the caption of tab %1 is out of view").arg(tab);
+        if (caption.width() < bar->fontMetrics().horizontalAdvance(tabs->tabText(tab)))
+            found << QStringLiteral("the caption of tab %1 is cut").arg(tab);
+    }
+    for (QWidget* arrow : bar->findChildren<QWidget*>())
+        if (arrow->isVisible())
+            found << QStringLiteral("the tab bar shows scroll arrows");
+
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        settle();
+        for (QLineEdit* box : result->findChildren<QLineEdit*>()) {
+            if (!box->isVisible())
+                continue;
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            if (needed > textRoom(box))
+                found << QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+                             .arg(box->objectName())
+                             .arg(textRoom(box))
+                             .arg(needed)
+                             .arg(box->text());
+            if (!wholeInSight(box))
+                found << box->objectName() + QStringLiteral(" is not whole in sight");
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
 
 void LayoutFitTest::risingTextsUseTheRoom_data() {
