@@ -127,11 +127,11 @@ void frmAbout::cmdOK_Click() {
 }
 
 void frmAbout::lblCoBrand_Click() {
-    modHelp::OpenWebPage(QStringLiteral("fully-branded"));
+    modHelp::OpenWebPage(QStringLiteral("fully-branded"), this);
 }
 
 void frmAbout::lblHomePage_Click() {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    modHelp::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void ShowAboutBox(QWidget* parent) {

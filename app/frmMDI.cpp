@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -255,6 +256,30 @@ frmMDI::~frmMDI() {
 
 frmMDI* frmMDI::instance() {
     return theMainWindow;
+}
+
+QRect frmMDI::RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame) {
+    const QSize room = (available.size() - frame).expandedTo(QSize(0, 0));
+    const QSize size = (available.size() * 0.9).boundedTo(room).expandedTo(minimum);
+    // Centred with its frame; never above or left of the area, where the title bar would be out
+    // of reach.
+    const QPoint offset(std::max(0, (room.width() - size.width()) / 2),
+                        std::max(0, (room.height() - size.height()) / 2));
+    return {available.topLeft() + offset, size};
+}
+
+void frmMDI::ShowMaximizedOnScreen() {
+    if (const QScreen* shownOn = screen()) {
+        // Until the desktop has framed the window its frame is unknown: room for a title bar
+        // and borders is assumed.
+        const int title = 2 * fontMetrics().height() + 8;
+        const QRect restored =
+            RestoredGeometry(shownOn->availableGeometry(), minimumSize(), QSize(16, title + 8));
+        resize(restored.size());
+        // A move places the frame, title bar included, rather than the window inside it.
+        move(restored.topLeft());
+    }
+    showMaximized();
 }
 
 void frmMDI::MDIForm_Load() {
@@ -598,15 +623,15 @@ void frmMDI::picMain_MouseMove() {
 }
 
 void frmMDI::Picture6_Click() {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    modHelp::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void frmMDI::lblQuorvelBanner_Click() {
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    modHelp::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void frmMDI::Label7_Click() {
-    modHelp::OpenWebPage(QStringLiteral("fully-branded"));
+    modHelp::OpenWebPage(QStringLiteral("fully-branded"), this);
 }
 
 void frmMDI::cmdMdiExit_Click() {

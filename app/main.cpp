@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QIcon>
 #include <QLabel>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -130,11 +129,7 @@ int main(int argc, char* argv[]) {
     reportAutomaticAnswers();
 
     frmMDI mainWindow;
-    // Without a window manager "maximized" means nothing; filling the screen first gives the
-    // same look there.
-    if (const QScreen* screen = mainWindow.screen())
-        mainWindow.setGeometry(screen->availableGeometry());
-    mainWindow.showMaximized();
+    mainWindow.ShowMaximizedOnScreen();
     // The icon is handed to the desktop once the window is up: the first frame does not need it.
     QTimer::singleShot(0, &mainWindow, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));

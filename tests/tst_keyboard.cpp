@@ -207,6 +207,7 @@ void KeyboardTest::accessKeys_data() {
     row("report Alt+S saves", Screen::Report, Qt::Key_S,
         "dialog Save Your Vedic Ascendant Details");
     row("report Alt+P prints", Screen::Report, Qt::Key_P, "printed");
+    row("report Alt+D saves as PDF", Screen::Report, Qt::Key_D, "dialog Save the Report as PDF");
     row("About Alt+O: &OK closes it", Screen::About, Qt::Key_O, "About closed");
 }
 

@@ -23,13 +23,20 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
+
+#include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 namespace {
 
@@ -95,6 +102,65 @@ QStringList problems(QWidget* top, const QRect& room) {
 
 enum class Window { Main, RisingInput, RisingResult, VedicInput, VedicResult, Report, About };
 
+const QList<QPair<const char*, QSize>> ScreenSizes = {{"1600x1000", QSize(1600, 1000)},
+                                                      {"1024x768", QSize(1024, 768)},
+                                                      {"200 % of 2560x1600", QSize(1280, 800)}};
+
+// The width a line edit has for its text: its own width less its frame, its text margins and
+// the little room it keeps beside the text.
+int textRoom(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
+                           box->textMargins();
+    return contents.width() - 2 * 2; // QLineEdit's horizontal margin on either side
+}
+
+// Whether widget can be seen whole: no ancestor up to its window cuts it off.
+bool wholeInSight(const QWidget* widget) {
+    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        const QRect room(w->mapTo(widget->window(), QPoint(0, 0)), w->size());
+        if (!room.contains(own))
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
+// The lines of a paragraph box that its view shows only in part, cut at the bottom: what is
+// drawn below the last line the view shows whole. A box that shows whole lines draws nothing
+// there but its background.
+int cutLines(QPlainTextEdit* box) {
+    QWidget* view = box->viewport();
+    int wholeBottom = 0; // the first pixel row below the last line in view whole
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + layout->lineAt(i).textStart());
+            const QRect line = box->cursorRect(cursor);
+            if (line.top() >= 0 && line.bottom() < view->height())
+                wholeBottom = std::max(wholeBottom, line.bottom() + 1);
+        }
+    }
+    const QImage drawn = view->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QColor background = drawn.pixelColor(drawn.width() - 1, drawn.height() - 1);
+    int cut = 0;
+    for (int y = int(wholeBottom * scale); y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) != background) {
+                ++cut;
+                y = drawn.height();
+                break;
+            }
+    return cut;
+}
+
 } // namespace
 
 class LayoutFitTest : public QObject {
@@ -108,9 +174,16 @@ private slots:
     void longHintsWrap();
     void shortLabelsMeasureAsLabels_data();
     void shortLabelsMeasureAsLabels();
+    void ascendantFactsShowWhole_data();
+    void ascendantFactsShowWhole();
+    void risingTextsUseTheRoom_data();
+    void risingTextsUseTheRoom();
+    void smallMainWindowKeepsControlsUsable_data();
+    void smallMainWindowKeepsControlsUsable();
 
 private:
     QWidget* open(Window window);
+    void showMainWindow(const QSize& screen);
     QPointer<frmMDI> main_;
 };
 
@@ -180,9 +253,7 @@ QWidget* LayoutFitTest::open(Window window) {
 void LayoutFitTest::everyWindowFits_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QSize>("screen");
-    const QList<QPair<const char*, QSize>> screens = {{"1600x1000", QSize(1600, 1000)},
-                                                      {"1024x768", QSize(1024, 768)},
-                                                      {"200 % of 2560x1600", QSize(1280, 800)}};
+    const QList<QPair<const char*, QSize>>& screens = ScreenSizes;
     const QList<QPair<const char*, Window>> windows = {{"main window", Window::Main},
                                                        {"rising input", Window::RisingInput},
                                                        {"rising result", Window::RisingResult},
@@ -344,6 +415,174 @@ void LayoutFitTest::longHintsWrap() {
         QToolTip::hideText();
         QTRY_VERIFY(!tip || !tip->isVisible());
     }
+}
+
+void LayoutFitTest::showMainWindow(const QSize& screen) {
+    main_ = new frmMDI;
+    main_->setGeometry(0, 0, screen.width(), screen.height() - TitleBar);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+}
+
+void LayoutFitTest::ascendantFactsShowWhole_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("sign");
+    for (const auto& [screenName, screen] : ScreenSizes)
+        for (int sign = 0; sign < zenthari::SignCount; ++sign)
+            QTest::addRow("%s at %s",
+                          zenthari::VedicSignNames[static_cast<std::size_t>(sign)].data(),
+                          screenName)
+                << screen << sign;
+}
+
+// Every value of every sign's result shows its whole text where the person can see it, on every
+// tab, and every tab's caption is in view at once.
+void LayoutFitTest::ascendantFactsShowWhole() {
+    QFETCH(QSize, screen);
+    QFETCH(int, sign);
+    showMainWindow(screen);
+    const zenthari::SignIndex index = sign;
+    frmVedicAscendantResult* result =
+        frmVedicAscendantResult::instance(*main_, zenthari::LagnaCatalogueEntry(index), index);
+    result->showScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(result->window()));
+    settle();
+
+    auto* tabs = result->findChild<QTabWidget*>(QStringLiteral("SST"));
+    QVERIFY(tabs);
+    QTabBar* bar = tabs->tabBar();
+    QStringList found;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect caption = bar->tabRect(tab);
+        if (!bar->rect().contains(caption) || !wholeInSight(bar))
+            found << QStringLiteral("the caption of tab %1 is out of view").arg(tab);
+        if (caption.width() < bar->fontMetrics().horizontalAdvance(tabs->tabText(tab)))
+            found << QStringLiteral("the caption of tab %1 is cut").arg(tab);
+    }
+    for (QWidget* arrow : bar->findChildren<QWidget*>())
+        if (arrow->isVisible())
+            found << QStringLiteral("the tab bar shows scroll arrows");
+
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        settle();
+        for (QLineEdit* box : result->findChildren<QLineEdit*>()) {
+            if (!box->isVisible())
+                continue;
+            const int needed = box->fontMetrics().horizontalAdvance(box->text());
+            if (needed > textRoom(box))
+                found << QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+                             .arg(box->objectName())
+                             .arg(textRoom(box))
+                             .arg(needed)
+                             .arg(box->text());
+            if (!wholeInSight(box))
+                found << box->objectName() + QStringLiteral(" is not whole in sight");
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void LayoutFitTest::risingTextsUseTheRoom_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("window");
+    for (const auto& [screenName, screen] : ScreenSizes)
+        for (int window = 0; window < 12; ++window)
+            QTest::addRow("%s, a Leo born in window %d", screenName, window) << screen << window;
+}
+
+// At 1600x1000 the five texts of every rising sign show whole, without a scroll bar. Where a
+// box must scroll (on smaller screens), it shows whole lines and has something to scroll.
+void LayoutFitTest::risingTextsUseTheRoom() {
+    QFETCH(QSize, screen);
+    QFETCH(int, window);
+    showMainWindow(screen);
+    main_->OpenCalculator(0);
+    settle();
+    QWidget* input = frmRisingSignMain::existing();
+    QVERIFY(input);
+    input->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
+    // A Leo: the twelve birth windows give the twelve rising signs.
+    input->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(7);
+    input->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(14);
+    input->findChild<QComboBox*>(QStringLiteral("cmbTime"))->setCurrentIndex(window);
+    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdProceed")), Qt::LeftButton);
+    settle();
+    QWidget* result = main_->currentScreen();
+    QVERIFY(result && result->objectName() == QLatin1String("frmRisingSignDisplay"));
+    QVERIFY(QTest::qWaitForWindowExposed(result->window()));
+    settle();
+
+    QStringList found;
+    for (const char* name : {"txtYourLooks", "txtYourNature", "txtYourCareerandFinance",
+                             "txtYourLoveandDomesticLife", "txtYourHealth"}) {
+        auto* box = result->findChild<QPlainTextEdit*>(QLatin1String(name));
+        QVERIFY(box && box->isVisible());
+        const QScrollBar* bar = box->verticalScrollBar();
+        if (screen == QSize(1600, 1000) && bar->maximum() > 0)
+            found << QStringLiteral("%1 scrolls at 1600x1000").arg(name);
+        // With every line in view there is nothing to scroll: no scroll bar then.
+        QTextCursor end(box->document());
+        end.movePosition(QTextCursor::End);
+        if (bar->isVisible() && box->cursorRect(end).bottom() < box->viewport()->height())
+            found << QStringLiteral("%1 shows a scroll bar with nothing to scroll").arg(name);
+        if (cutLines(box))
+            found << QStringLiteral("%1 shows part of a line at its bottom").arg(name);
+        if (!wholeInSight(box))
+            found << QStringLiteral("%1 is not whole in sight").arg(name);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void LayoutFitTest::smallMainWindowKeepsControlsUsable_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(800, 600), QSize(760, 560)}) {
+        const QByteArray name =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::addRow("rising input in %s", name.constData()) << int(Window::RisingInput) << size;
+        QTest::addRow("vedic input in %s", name.constData()) << int(Window::VedicInput) << size;
+    }
+}
+
+// In a small main window no control of an input screen is squeezed below the size it asks for:
+// what does not fit scrolls in the client area.
+void LayoutFitTest::smallMainWindowKeepsControlsUsable() {
+    QFETCH(int, window);
+    QFETCH(QSize, size);
+    main_ = new frmMDI;
+    main_->resize(size);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    QCOMPARE(main_->size(), size);
+    QWidget* shown = open(Window(window));
+    QVERIFY(shown);
+    settle();
+
+    QStringList found;
+    for (QWidget* widget : shown->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->objectName().isEmpty() ||
+            qobject_cast<PictureLabel*>(widget))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->wordWrap()) {
+            if (label->height() < label->heightForWidth(label->width()))
+                found << widget->objectName() + QStringLiteral(" cuts its wrapped text");
+            continue;
+        }
+        if (!label && !qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget) &&
+            !qobject_cast<QAbstractButton*>(widget))
+            continue;
+        const QSize wanted = widget->sizeHint().boundedTo(widget->maximumSize());
+        if (widget->width() < wanted.width() || widget->height() < wanted.height())
+            found << QStringLiteral("%1 is %2x%3, smaller than its %4x%5")
+                         .arg(widget->objectName())
+                         .arg(widget->width())
+                         .arg(widget->height())
+                         .arg(wanted.width())
+                         .arg(wanted.height());
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(LayoutFitTest)

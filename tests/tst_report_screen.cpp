@@ -45,15 +45,30 @@ QStringList Words(const QString& text) {
     return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
-QString PdfText(const QString& path) {
+// The text of a PDF file, or of one of its pages (counted from 1).
+QString PdfText(const QString& path, int page = 0) {
+    QStringList arguments = {QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return {};
     // Ligatures such as "fi" come back as one character; spell them out.
     return QString::fromUtf8(pdftotext.readAllStandardOutput())
         .normalized(QString::NormalizationForm_KC);
+}
+
+// The number of pages of a PDF file, as pdfinfo reads it; 0 when it cannot.
+int PdfPages(const QString& path) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return 0;
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    return pages.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).toInt();
 }
 
 // Where in words every word of expected appears in order; empty when all do.
@@ -116,7 +131,10 @@ private slots:
     void saveAndPrintLeaveReportUnchanged();
     void printedPdfHoldsWholeReport_data();
     void printedPdfHoldsWholeReport();
-    void printWithoutPrinterDoesNothing();
+    void printWithoutPrinterSaysSo();
+    void savedPdfHoldsWholeReport_data();
+    void savedPdfHoldsWholeReport();
+    void failedPdfSaveKeepsOldFileAndTellsUser();
     void printWithoutItsModuleSaysSo_data();
     void printWithoutItsModuleSaysSo();
     void saveWritesReadingFile();
@@ -475,17 +493,117 @@ void ReportScreenTest::printedPdfHoldsWholeReport() {
     QCOMPARE(printed.count(QStringLiteral("Generated")), 8);
 }
 
-void ReportScreenTest::printWithoutPrinterDoesNothing() {
-    // No print server can be reached, so there is no default printer.
+void ReportScreenTest::printWithoutPrinterSaysSo() {
+    // No print server can be reached, so there is no default printer: Print says so, and what
+    // to do, instead of doing nothing; the report stays as it was.
     qputenv("CUPS_SERVER", dir_.filePath(QStringLiteral("no-such-socket")).toLocal8Bit());
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     const QString before = report->RTB->toHtml();
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
-    QCOMPARE(report->RTB->toHtml(), before);
-    QVERIFY(MessageBox::shownMessages().isEmpty());
-    QVERIFY(report->isVisible());
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     qunsetenv("CUPS_SERVER");
+    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(MessageBox::shownMessages().size(), 1);
+    const MessageBox::Shown shown = MessageBox::shownMessages().constFirst();
+    QCOMPARE(shown.text, QStringLiteral("No printer is set up, so the report was not printed. Set "
+                                        "up a printer in your desktop's printer settings and "
+                                        "press Print again, or keep the report as a PDF file "
+                                        "with \"Save as PDF\"."));
+    QCOMPARE(shown.icon, MessageBox::Icon::Warning);
+    QCOMPARE(shown.title, QStringLiteral("Zenthari"));
+    QVERIFY(report->isVisible());
+}
+
+void ReportScreenTest::savedPdfHoldsWholeReport_data() {
+    QTest::addColumn<QString>("vedicName");
+    QTest::addColumn<int>("selectLength");
+    QTest::newRow("Thula") << "Thula" << 0;
+    QTest::newRow("Vrischika, part selected") << "Vrischika" << 120;
+}
+
+// "Save as PDF" keeps the report as Print prints it: every page, the whole report in order,
+// whatever part of it is selected.
+void ReportScreenTest::savedPdfHoldsWholeReport() {
+    QFETCH(QString, vedicName);
+    QFETCH(int, selectLength);
+    modLagnaInformation::FillLagnaInformation(vedicName.toStdString());
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    auto* view = report->findChild<QTextEdit*>(QStringLiteral("RTB"));
+    QVERIFY(view);
+    if (selectLength > 0) {
+        QTextCursor cursor(view->document());
+        cursor.setPosition(200);
+        cursor.setPosition(200 + selectLength, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+    const QString before = view->toHtml();
+    const QString pdf = dir_.filePath(vedicName + QStringLiteral(" report.pdf"));
+    FileDialog::setNextFileName(pdf);
+    auto* button = report->findChild<QPushButton*>(QStringLiteral("cmdSavePdf"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Save as P&DF"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!FileDialog::hasQueuedFileName());
+    const FileDialog::Options options = FileDialog::lastOptions();
+    QCOMPARE(options.title, QStringLiteral("Save the Report as PDF"));
+    QCOMPARE(options.filter, QStringLiteral("PDF files (*.pdf)"));
+    QCOMPARE(options.defaultSuffix, QStringLiteral("pdf"));
+    QVERIFY(MessageBox::shownMessages().isEmpty());
+    QCOMPARE(view->toHtml(), before);
+    QVERIFY(report->isVisible());
+
+    const int pages = PdfPages(pdf);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    const QStringList saved = Words(PdfText(pdf));
+    const QString missing =
+        FirstMissingInOrder(Words(ReportPlainText(modLagnaInformation::LagnaInformation)), saved);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not saved in order: ") + missing));
+    QCOMPARE(saved.count(QStringLiteral("Generated")), 8);
+    // The sign's name heads the report, and the last page ends with the last credit line over
+    // its page number, as a printed page does.
+    QVERIFY(Words(PdfText(pdf, 1)).contains(vedicName));
+    const QStringList lastPage = Words(PdfText(pdf, pages));
+    QCOMPARE(
+        lastPage.mid(lastPage.size() - 3),
+        (QStringList{QStringLiteral("By"), modHelp::ProductSiteBase(), QString::number(pages)}));
+    // No leftover beside the file.
+    QCOMPARE(QDir(dir_.path()).entryList({vedicName + QStringLiteral(" report*")}, QDir::Files),
+             QStringList{QFileInfo(pdf).fileName()});
+}
+
+void ReportScreenTest::failedPdfSaveKeepsOldFileAndTellsUser() {
+    // A full disk stops the write part way: the file saved before stays as it was.
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    const QString target = dir_.filePath(QStringLiteral("older.pdf"));
+    const QByteArray oldBytes("an older report");
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(oldBytes);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 2000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileDialog::setNextFileName(target);
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("cmdSavePdf")),
+                      Qt::LeftButton);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    QCOMPARE(MessageBox::shownMessages().size(), 1);
+    const MessageBox::Shown shown = MessageBox::shownMessages().constFirst();
+    QVERIFY2(shown.text.startsWith(QStringLiteral("The report could not be saved to %1: ")
+                                       .arg(QDir::toNativeSeparators(target))),
+             qPrintable(shown.text));
+    QCOMPARE(shown.icon, MessageBox::Icon::Critical);
+    QCOMPARE(ReadAll(target), oldBytes);
+    QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("older*")}, QDir::Files),
+             QStringList{QStringLiteral("older.pdf")});
+    QVERIFY(report->isVisible());
 }
 
 void ReportScreenTest::printWithoutItsModuleSaysSo_data() {

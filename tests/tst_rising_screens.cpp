@@ -726,7 +726,7 @@ void RisingScreensTest::resultFitsALowClientArea() {
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
     // Both heights come from the screen's own size hints, never from numbers measured with one
-    // machine's fonts: the texts can give up lines down to two each.
+    // machine's fonts: the long texts can give up lines down to a few each.
     const int natural = display->subWindow()->height();
     const int least = display->subWindow()->minimumSizeHint().height();
     QVERIFY(natural <= mdi_->clientArea()->viewport()->height());
@@ -751,8 +751,13 @@ void RisingScreensTest::resultFitsALowClientArea() {
     mdi_->resize(before);
     settle();
     QCOMPARE(shown.top(), 0);
-    // Lower than its least the screen keeps its least height; the texts still show two lines.
-    QCOMPARE(shown.height(), belowLeast ? least : room);
+    // Lower than its least the screen keeps at least that height (more where its wrapped offers
+    // need more lines at the width left beside the scroll bar): nothing in it is squeezed.
+    if (belowLeast)
+        QVERIFY2(shown.height() >= least,
+                 qPrintable(QStringLiteral("%1 < %2").arg(shown.height()).arg(least)));
+    else
+        QCOMPARE(shown.height(), room);
     // The buttons are still inside the screen, the texts just show fewer lines.
     const QPoint exitBottom =
         display->cmdExit->mapTo(display, display->cmdExit->rect().bottomLeft());

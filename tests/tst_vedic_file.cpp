@@ -8,7 +8,9 @@
 #include "common/ReadingFile.h"
 #include "common/Records.h"
 #include "common/Scramble.h"
+#include "core/Lagna.h"
 #include "core/LagnaInformation.h"
+#include "core/SignCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +73,9 @@ private slots:
     void saveThenOpenRestoresTheReading();
     void extraLinesAreNotRead();
     void threeLineFileStopsAtLongitude();
-    void monthOutsideTheListKeepsTheSelection_data();
-    void monthOutsideTheListKeepsTheSelection();
+    void monthOfAnotherLanguage_data();
+    void monthOfAnotherLanguage();
+    void emptyMonthKeepsTheSelection();
     void charactersTheFileCannotHoldAreDropped_data();
     void charactersTheFileCannotHoldAreDropped();
     void cancelChangesNothing();
@@ -231,26 +234,92 @@ void VedicFileTest::threeLineFileStopsAtLongitude() {
     QVERIFY(input->optLat[1]->isChecked());
 }
 
-void VedicFileTest::monthOutsideTheListKeepsTheSelection_data() {
-    QTest::addColumn<QString>("month");
-    QTest::newRow("German") << "März";
-    QTest::newRow("lower case") << "march";
-    QTest::newRow("blank after") << "March ";
-    QTest::newRow("empty") << "";
+void VedicFileTest::monthOfAnotherLanguage_data() {
+    QTest::addColumn<QLocale::Language>("listLanguage");
+    QTest::addColumn<QString>("month"); // as the reading held it when it was saved
+    QTest::addColumn<int>("shown");     // the month the list then shows, 0 when unreadable
+    const QString august = QStringLiteral("ao\u00fbt");
+    // The file cannot hold the "\u00fb": it comes back as "aot", a name of no month as it stands.
+    QTest::newRow("French August, opened under French") << QLocale::French << august << 8;
+    QTest::newRow("French August, opened under English") << QLocale::English << august << 8;
+    QTest::newRow("English reading opened under German")
+        << QLocale::German << QStringLiteral("March") << 3;
+    QTest::newRow("German reading opened under English")
+        << QLocale::English << QStringLiteral("M\u00e4rz") << 3;
+    // "listopad" is October in Croatian and November in Czech: only the user's own language can
+    // say which.
+    QTest::newRow("name of two months, opened under Czech")
+        << QLocale::Czech << QStringLiteral("listopad") << 11;
+    QTest::newRow("name of two months, opened under English")
+        << QLocale::English << QStringLiteral("listopad") << 0;
+    QTest::newRow("month no language knows") << QLocale::English << QStringLiteral("Smarch") << 0;
+    QTest::newRow("blank after the name") << QLocale::English << QStringLiteral("March ") << 0;
 }
 
-void VedicFileTest::monthOutsideTheListKeepsTheSelection() {
+// A month that the list does not hold is looked for in every language, also in the form the
+// file keeps; the reading is calculated with the month found. When no language knows it, the
+// program says which month it could not read and calculates nothing: the list keeps its
+// selection for the person to choose.
+void VedicFileTest::monthOfAnotherLanguage() {
+    QFETCH(QLocale::Language, listLanguage);
     QFETCH(QString, month);
+    QFETCH(int, shown);
+    QLocale::setDefault(QLocale(listLanguage));
+    cleanup();
+    init();
+    auto* months = input->findChild<QComboBox*>(QStringLiteral("cboMonth"));
+    QVERIFY(months);
+    QCOMPARE(months->itemText(0), QLocale().standaloneMonthName(1));
+    months->setCurrentIndex(0); // January, where a new screen starts
+
     ReadingRecord reading = sampleReading();
     reading.Month = month.toStdString();
     const QString path = pathFor("month.ved");
+    QVERIFY(ReadingFileIO::WriteReadingFile(path, reading, nullptr));
+    open(path);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    if (shown == 0) {
+        QCOMPARE(MessageBox::shownMessages().size(), 1);
+        const MessageBox::Shown& message = MessageBox::shownMessages().constFirst();
+        QCOMPARE(message.title, QStringLiteral("Zenthari"));
+        QCOMPARE(message.icon, MessageBox::Icon::Warning);
+        QCOMPARE(message.text,
+                 QStringLiteral("The month \"%1\" in the saved reading month.ved could not be "
+                                "read, so the reading was not calculated. Choose the month of "
+                                "birth in the list, then press \"Find My Vedic Ascendant\".")
+                     .arg(month));
+        QVERIFY(!frmVedicAscendantResult::existing());
+        QVERIFY(input->isScreenVisible());
+        QCOMPARE(months->currentIndex(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(months));
+        // The rest of the reading is there to calculate once a month is chosen.
+        QCOMPARE(input->findChild<QLineEdit*>(QStringLiteral("txtName"))->text(),
+                 QStringLiteral("Chlo\u00e9 Asha"));
+        return;
+    }
+    QVERIFY(MessageBox::shownMessages().isEmpty());
+    QCOMPARE(months->currentIndex(), shown - 1);
+    QVERIFY(frmVedicAscendantResult::existing());
+    QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), months->currentText());
+    // The sign of that month, not of the one the list showed before.
+    const auto sign = zenthari::ComputeLagnaSign(shown, 15, 10, 30);
+    QCOMPARE(QString::fromStdString(zenthari::modLagnaInformation::LagnaInformation.VedicName),
+             QString::fromUtf8(zenthari::VedicSignNames[std::size_t(sign)].data()));
+    QVERIFY(sign != zenthari::ComputeLagnaSign(1, 15, 10, 30));
+}
+
+void VedicFileTest::emptyMonthKeepsTheSelection() {
+    ReadingRecord reading = sampleReading();
+    reading.Month.clear();
+    const QString path = pathFor("month.ved");
     writeBytes(path, bytesOf(reading));
-    input->cboMonth->setCurrentIndex(6); // July
+    auto* months = input->findChild<QComboBox*>(QStringLiteral("cboMonth"));
+    months->setCurrentIndex(6); // July
     open(path);
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QCOMPARE(input->cboMonth->currentText(), QStringLiteral("July"));
+    QCOMPARE(months->currentText(), QStringLiteral("July"));
     QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), QStringLiteral("July"));
-    QCOMPARE(input->cboDate->currentText(), QStringLiteral("15"));
 }
 
 void VedicFileTest::charactersTheFileCannotHoldAreDropped_data() {
@@ -407,8 +476,9 @@ void VedicFileTest::randomBytesNeverCrash() {
             QVERIFY(frmVedicAscendantResult::existing());
         } else {
             QCOMPARE(MessageBox::shownMessages().size(), 1);
-            QVERIFY2(checks.contains(MessageBox::shownMessages().first().text),
-                     qPrintable(MessageBox::shownMessages().first().text));
+            const QString text = MessageBox::shownMessages().first().text;
+            QVERIFY2(checks.contains(text) || text.startsWith(QStringLiteral("The month \"")),
+                     qPrintable(text));
         }
     }
 }

@@ -208,9 +208,7 @@ int main(int argc, char** argv) {
 
     // As the program starts: maximized on the screen's available geometry.
     frmMDI mainWindow;
-    if (const QScreen* screen = mainWindow.screen())
-        mainWindow.setGeometry(screen->availableGeometry());
-    mainWindow.showMaximized();
+    mainWindow.ShowMaximizedOnScreen();
     waitUntilMaximized(mainWindow);
     if (!control<QWidget>(&mainWindow, QStringLiteral("picMain"))->isVisible())
         fail(QStringLiteral("the main window's welcome panel picMain is not shown at start"));

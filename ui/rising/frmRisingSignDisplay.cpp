@@ -35,40 +35,6 @@
 namespace {
 ScreenSlot<frmRisingSignDisplay> theScreen;
 
-// A paragraph box sized to its text: it asks for the height its whole text needs at a
-// comfortable width, and can give up all but two lines, scrolling within itself, when the screen
-// has less room.
-class ProfileTextBox : public ParagraphBox {
-public:
-    ProfileTextBox() {
-        // The height its text needs is measured once for each text, not at every layout pass.
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { hint_ = {}; });
-    }
-
-    void setProfileText(const QString& text) {
-        setParagraph(text);
-        hint_ = {};
-    }
-
-    QSize sizeHint() const override {
-        if (!hint_.isValid())
-            hint_ = {preferredWidth(), heightFor(preferredWidth())};
-        return hint_;
-    }
-    QSize minimumSizeHint() const override {
-        return {Theme::CharactersWide(this, 40), framing() + 2 * fontMetrics().lineSpacing()};
-    }
-
-private:
-    mutable QSize hint_;
-    int preferredWidth() const { return Theme::CharactersWide(this, 80); }
-    int framing() const { return 2 * frameWidth() + 2 * int(document()->documentMargin()); }
-    int heightFor(int width) const {
-        const QRect text = fontMetrics().boundingRect(QRect(0, 0, width - framing(), 100000),
-                                                      Qt::TextWordWrap, paragraph());
-        return framing() + std::max(text.height(), 2 * fontMetrics().lineSpacing());
-    }
-};
 } // namespace
 
 frmRisingSignDisplay* frmRisingSignDisplay::instance(ScreenHost& host) {
@@ -87,7 +53,8 @@ frmRisingSignDisplay::frmRisingSignDisplay(ScreenHost& host)
 }
 
 QPlainTextEdit* frmRisingSignDisplay::createTextBox(const char* name) {
-    auto* box = new ProfileTextBox;
+    // Each box asks for the room its whole text needs at a comfortable width.
+    auto* box = new ParagraphBox;
     box->setObjectName(QString::fromLatin1(name));
     box->viewport()->setMouseTracking(true);
     box->viewport()->installEventFilter(this);
@@ -180,7 +147,7 @@ void frmRisingSignDisplay::createControls() {
     }
     grid->setColumnStretch(1, 1);
     connect(Label19, &LinkLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
+            [this] { modHelp::OpenWebPage(QStringLiteral("co-brand"), this); });
     left->addWidget(facts);
     middleLayout->addLayout(left);
 
@@ -273,7 +240,7 @@ void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImag
             .value_or(zenthari::RisingSignProfile{});
     auto text = [](const std::string& value) { return QString::fromStdString(value); };
     const auto show = [](QPlainTextEdit* box, const std::string& value) {
-        static_cast<ProfileTextBox*>(box)->setProfileText(QString::fromStdString(value));
+        static_cast<ParagraphBox*>(box)->setParagraph(QString::fromStdString(value));
     };
     show(txtYourLooks, profile.Looks);
     show(txtYourNature, profile.Nature);

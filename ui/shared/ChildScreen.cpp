@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -106,25 +109,59 @@ void ChildScreen::Form_Unload() {
     host_.ShowWelcomePanel();
 }
 
+void ChildScreen::keepControlsUsable() {
+    // Entries, lists and buttons never give up the size they ask for: squeezed below it, a
+    // box has no room for a digit and a button cuts its caption. The screen keeps the size that
+    // gives them that room, and scrolls in the client area when the area is smaller.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control) &&
+            !qobject_cast<QAbstractButton*>(control))
+            continue;
+        if (control->objectName().isEmpty() ||
+            control->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QSizePolicy policy = control->sizePolicy();
+        const auto unshrinking = [](QSizePolicy::Policy p) {
+            return p == QSizePolicy::Ignored ? p
+                                             : QSizePolicy::Policy(p & ~QSizePolicy::ShrinkFlag);
+        };
+        policy.setHorizontalPolicy(unshrinking(policy.horizontalPolicy()));
+        policy.setVerticalPolicy(unshrinking(policy.verticalPolicy()));
+        control->setSizePolicy(policy);
+    }
+}
+
 void ChildScreen::fitIntoClientArea() {
     QMdiSubWindow* sub = subWindow();
     const QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area || sub->isMaximized() || sub->isMinimized())
         return;
+    if (!controlsKeptUsable_) {
+        controlsKeptUsable_ = true;
+        keepControlsUsable();
+    }
     // As large as the screen would like to be, but within the client area: what does not fit
-    // then scrolls inside the screen, and its buttons stay in sight.
+    // then scrolls inside the screen, and its buttons stay in sight. Never smaller than the
+    // size its controls need: below that the client area scrolls instead.
     const QSize room = area->viewport()->size();
     const QSize least = sub->minimumSizeHint();
     const QSize natural = sub->sizeHint();
     QSize size = natural.boundedTo(room).expandedTo(least);
     // Wrapped texts grow taller as the screen grows narrower than it would like: the height is
-    // the one the chosen width needs. (At its natural width the natural height is that height.)
-    if (const QWidget* central = centralWidget();
-        central && size.width() < natural.width() && central->hasHeightForWidth()) {
+    // the one the chosen width needs, within the room there is (at its natural width the
+    // natural height is that height), and never below the least height at that width.
+    if (const QWidget* central = centralWidget(); central && central->hasHeightForWidth()) {
         const QSize frame = natural - sizeHint();
-        const int needed = central->heightForWidth(size.width() - frame.width()) + frame.height();
-        size.setHeight(std::clamp(std::max(size.height(), needed), least.height(),
-                                  std::max(least.height(), room.height())));
+        const int width = size.width() - frame.width();
+        if (size.width() != natural.width()) {
+            const int needed = central->heightForWidth(width) + frame.height();
+            size.setHeight(std::min(std::max(size.height(), needed), room.height()));
+        }
+        const int leastThere =
+            (central->layout() ? central->layout()->totalMinimumHeightForWidth(width)
+                               : central->minimumSizeHint().height()) +
+            frame.height();
+        size.setHeight(std::max({size.height(), least.height(), leastThere}));
     }
     sub->resize(size);
     PlaceAtTopCentre(sub);

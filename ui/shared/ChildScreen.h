@@ -35,7 +35,9 @@ public:
     enum class Leaving { Hide, Unload };
     void replaceWith(ChildScreen* next, Leaving leaving);
     // Sizes the screen to what it would like, within the client area, and places it at the top,
-    // centred. Done when it is shown and whenever the client area changes size.
+    // centred. Done when it is shown and whenever the client area changes size. A screen never
+    // becomes smaller than the size at which its entries, lists and buttons have the room they
+    // ask for; in a smaller client area it scrolls there.
     void fitIntoClientArea();
 
     bool isScreenVisible() const;
@@ -59,9 +61,12 @@ protected:
     virtual QWidget* firstFocus() const { return nullptr; }
 
 private:
+    void keepControlsUsable();
+
     ScreenHost& host_;
     QList<QAction*> menuItems_;
     bool unloaded_ = false;
+    bool controlsKeptUsable_ = false;
 };
 
 // Places a child window at the top of its client area, centred across the area's width (at its

@@ -93,7 +93,8 @@ LinkLabel* LinkLabel::ToPage(const QString& objectName, const QString& text, con
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(text);
-    connect(label, &LinkLabel::clicked, label, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    connect(label, &LinkLabel::clicked, label,
+            [label, pageKey] { modHelp::OpenWebPage(pageKey, label); });
     return label;
 }
 

@@ -24,12 +24,11 @@ QMessageBox::Icon qtIcon(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
-} // namespace
 
-Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
-            const QString& title) {
+Answer showBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+               const QString& title, Text textKind) {
     if (automatic) {
-        shown.append({text, icon, buttons, title});
+        shown.append({text, icon, buttons, title, textKind});
         if (!queuedAnswers.isEmpty())
             return queuedAnswers.takeFirst();
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
@@ -39,10 +38,22 @@ Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
         buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     // A screen reader reads the message as the box comes up.
     box.setAccessibleDescription(text);
+    if (textKind == Text::Copyable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     const int pressed = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     return pressed == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+} // namespace
+
+Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
+            const QString& title) {
+    return showBox(parent, text, icon, buttons, title, Text::Plain);
+}
+
+Answer showCopyable(QWidget* parent, const QString& text, Icon icon) {
+    return showBox(parent, text, icon, Buttons::Ok, ApplicationTitle, Text::Copyable);
 }
 
 void setAutomaticAnswers(bool on) {

@@ -12,6 +12,9 @@ namespace MessageBox {
 enum class Icon { None, Information, Critical, Warning, Question };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
+// Whether the text can be selected and copied, with the mouse and the keyboard: for a message
+// that holds something the person may want to paste elsewhere, such as an address.
+enum class Text { Plain, Copyable };
 
 inline const QString ApplicationTitle = QStringLiteral("Zenthari");
 
@@ -19,6 +22,8 @@ inline const QString ApplicationTitle = QStringLiteral("Zenthari");
 // unless another is given.
 Answer show(QWidget* parent, const QString& text, Icon icon, Buttons buttons = Buttons::Ok,
             const QString& title = ApplicationTitle);
+// The same with an OK button, the application title and a text that can be copied.
+Answer showCopyable(QWidget* parent, const QString& text, Icon icon);
 
 // What a message looked like, for tests.
 struct Shown {
@@ -26,6 +31,7 @@ struct Shown {
     Icon icon;
     Buttons buttons;
     QString title;
+    Text textKind = Text::Plain;
 };
 
 // Test hooks. Once answering is automatic, no box appears: show() records the message and

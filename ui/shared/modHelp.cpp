@@ -1,6 +1,10 @@
 #include "ui/shared/modHelp.h"
 
+#include "ui/shared/MessageBox.h"
+
+#include <QApplication>
 #include <QDesktopServices>
+#include <QWidget>
 
 namespace modHelp {
 
@@ -17,12 +21,27 @@ QString PageAddress(const QString& pageKey) {
     return ProductSiteBase() + QStringLiteral("/zenthari/ssd.php?page=") + pageKey;
 }
 
-void OpenAddress(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+QString NoBrowserMessage(const QUrl& address) {
+    return QStringLiteral("No web browser could be started to show this page. Set up a default web "
+                          "browser in your desktop's settings, or copy this address into a web "
+                          "browser yourself:\n\n%1")
+        .arg(address.toString(QUrl::FullyEncoded));
 }
 
-void OpenWebPage(const QString& pageKey) {
-    OpenAddress(QUrl(PageAddress(pageKey)));
+bool OpenAddress(const QUrl& address, QWidget* owner) {
+    if (QDesktopServices::openUrl(address))
+        return true;
+    // The desktop could not take the address (no browser is set up, or none can be found): the
+    // click would otherwise do nothing visible.
+    QWidget* parent = owner ? owner->window() : QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    MessageBox::showCopyable(parent, NoBrowserMessage(address), MessageBox::Icon::Warning);
+    return false;
+}
+
+bool OpenWebPage(const QString& pageKey, QWidget* owner) {
+    return OpenAddress(QUrl(PageAddress(pageKey)), owner);
 }
 
 } // namespace modHelp

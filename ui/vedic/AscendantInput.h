@@ -20,6 +20,18 @@ namespace AscendantInput {
 QString LocaleMonthName(int month);
 QStringList LocaleMonthNames();
 
+// The month 1..12 that a month name read from a saved reading stands for, when the month list
+// of the user's language does not hold it: the file may have been written under another
+// language, and a file keeps a name without the characters it cannot hold (the "û" of the
+// French "août"). The name is looked for among the month names of every language Qt knows,
+// as they are written and as a file keeps them; the user's own language is asked first. Nothing
+// when no language knows the name, or when languages disagree on which month it is.
+std::optional<int> MonthOfStoredName(const QString& name);
+
+// A name as a saved reading gives it back once written: without the characters the file cannot
+// hold.
+QString StoredForm(const QString& text);
+
 // The entries as the input screen holds them.
 struct Entries {
     // Each field of the reading as its control shows it, in the order of ReadingFieldTable; a

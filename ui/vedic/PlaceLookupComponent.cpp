@@ -14,6 +14,5 @@ bool PlaceLookupComponent::ShowPlaceSearch(const QString& searchText, const QStr
     const QUrl address = SearchAddress(searchText);
     if (!address.isValid())
         return false;
-    modHelp::OpenAddress(address);
-    return true;
+    return modHelp::OpenAddress(address);
 }

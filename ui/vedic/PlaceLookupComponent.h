@@ -13,6 +13,7 @@ public:
 
     // Opens the search. homePage is the product site's address, kept for a search page that
     // wants to name where the user came from; the browser search does not need it. Returns
-    // whether an address could be built and handed to the desktop.
+    // whether an address could be built and the desktop took it; when no browser could take it,
+    // the person has been told so, with the address to copy.
     bool ShowPlaceSearch(const QString& searchText, const QString& homePage);
 };

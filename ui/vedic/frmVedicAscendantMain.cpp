@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,11 +99,13 @@ void setTextAsIs(QLineEdit* box, const QString& text) {
     box->setValidator(validator);
 }
 
-void selectEntry(QComboBox* list, const std::string& value) {
+// Selects the entry equal to value; false when the list holds none.
+bool selectEntry(QComboBox* list, const std::string& value) {
     const int index =
         list->findText(QString::fromStdString(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         list->setCurrentIndex(index);
+    return index >= 0;
 }
 } // namespace
 
@@ -498,11 +501,25 @@ void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
                          MessageBox::Icon::Critical);
         return;
     }
-    ShowReading(ReadingFileIO::ReadReadingFile(path));
+    const zenthari::ReadingRecord reading = ReadingFileIO::ReadReadingFile(path);
+    if (!ShowReading(reading)) {
+        // Calculated with the month the list happens to show, the reading would give another
+        // sign without a word: the person chooses the month instead.
+        MessageBox::show(this,
+                         QStringLiteral("The month \"%1\" in the saved reading %2 could not be "
+                                        "read, so the reading was not calculated. Choose the "
+                                        "month of birth in the list, then press \"Find My Vedic "
+                                        "Ascendant\".")
+                             .arg(FromCore(reading.Month), QFileInfo(path).fileName()),
+                         MessageBox::Icon::Warning);
+        cboMonth->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     cmdCalculate_Click();
 }
 
-void frmVedicAscendantMain::ShowReading(const zenthari::ReadingRecord& reading) {
+bool frmVedicAscendantMain::ShowReading(const zenthari::ReadingRecord& reading) {
+    bool monthRead = true;
     for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
         const zenthari::ReadingField& field = zenthari::ReadingFieldTable[i];
         const std::string& value = reading.*field.member;
@@ -510,13 +527,21 @@ void frmVedicAscendantMain::ShowReading(const zenthari::ReadingRecord& reading) 
         if (auto* box = qobject_cast<QLineEdit*>(control)) {
             setTextAsIs(box, FromCore(value));
         } else if (auto* list = qobject_cast<QComboBox*>(control)) {
-            selectEntry(list, value);
+            if (selectEntry(list, value) || list != cboMonth || value.empty())
+                continue;
+            // A month name of another language, or one the file kept without some of its
+            // characters.
+            const std::optional<int> month = AscendantInput::MonthOfStoredName(FromCore(value));
+            if (month)
+                cboMonth->setCurrentIndex(*month - 1);
+            monthRead = month.has_value();
         } else if (auto* first = qobject_cast<QRadioButton*>(control)) {
             // Any word but the first choice's selects the second, as the file was written.
             const auto& options = first == optLong[0] ? optLong : optLat;
             options[value == field.choices[0] ? 0 : 1]->setChecked(true);
         }
     }
+    return monthRead;
 }
 
 bool frmVedicAscendantMain::eventFilter(QObject* watched, QEvent* event) {

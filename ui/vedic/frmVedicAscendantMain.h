@@ -40,8 +40,10 @@ public:
     // into the controls and the ascendant found. A file handed to the program on its command
     // line goes the same way.
     void OpenChosenReadingFile(const QString& path);
-    // Puts a reading into the controls; lists keep their selection when no entry matches.
-    void ShowReading(const zenthari::ReadingRecord& reading);
+    // Puts a reading into the controls; lists keep their selection when no entry matches. A
+    // month that the list does not hold is looked for in every language; false when it is
+    // found in none (the month list then keeps its selection).
+    bool ShowReading(const zenthari::ReadingRecord& reading);
 
     // The entries as they stand.
     AscendantInput::Entries CurrentEntries() const;

@@ -21,20 +21,27 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,20 +56,52 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
     return label;
 }
 
-// A short value: read-only and looking it, as wide as a value of a few words needs.
+// A short value: read-only and looking it, and always as wide as its whole text. A layout
+// never gives it less (the screen scrolls in the client area first), so no value is ever cut.
+class FactBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    QSize sizeHint() const override {
+        ensurePolished();
+        const QString shown = text();
+        if (!hint_.isValid() || shown != measuredText_ || font() != measuredFont_) {
+            // The line edit's own hint is made for 17 "x"; the text's own width stands in for
+            // them, with the pixel the line edit keeps beside a text that fits.
+            const QFontMetrics metrics = fontMetrics();
+            const int seventeen = metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+            const int needed = std::max(metrics.horizontalAdvance(shown) + 2,
+                                        metrics.horizontalAdvance(QLatin1Char('x')) * 6);
+            const QSize own = QLineEdit::sizeHint();
+            hint_ = {own.width() - seventeen + needed, own.height()};
+            measuredText_ = shown;
+            measuredFont_ = font();
+        }
+        return hint_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    mutable QSize hint_;
+    mutable QString measuredText_;
+    mutable QFont measuredFont_;
+};
+
 QLineEdit* valueBox(QWidget* parent, const QString& name, const QString& accessibleName) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new FactBox(parent);
     box->setObjectName(name);
     Theme::AsReadOnlyValue(box);
     box->setAccessibleName(accessibleName);
     box->setFont(Theme::Scaled(box->font(), 1.0, true));
-    box->setMinimumWidth(Theme::CharactersWide(box, 16));
-    box->setMaximumWidth(Theme::CharactersWide(box, 48));
+    box->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     return box;
 }
 
 ParagraphBox* textBox(QWidget* parent, const QString& name, const QString& accessibleName) {
-    auto* box = new ParagraphBox(parent);
+    // Beside the picture and the facts, a long text is rarely what decides the screen's height:
+    // its height is estimated rather than measured, which saves laying out texts that may never
+    // be looked at.
+    auto* box = new ParagraphBox(parent, ParagraphBox::Sizing::Estimated);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     return box;
@@ -83,34 +122,97 @@ QString text(std::string_view value) {
     return FromCore(value);
 }
 
-// Tabs that would like to show every caption: Qt's tab widget asks for no more than 200 pixels
-// of tab bar once it may scroll its tabs, which would leave arrows even on a wide screen.
-// The width of the captions is measured once for each set of captions, not at every layout
-// pass.
-class FactTabs : public QTabWidget {
+// The tab bar of the facts: its tabs stand one below the other beside the pages, each caption
+// upright and whole, so that all eight are in view at once on every screen.
+//
+// The tabs are drawn flat, in the colours the style gives the pages and their frame: the style's
+// own tabs at the side are drawn turned on their side, with rounded corners, at some ten times
+// the cost.
+class CaptionTabBar : public QTabBar {
 public:
-    using QTabWidget::QTabWidget;
-    QSize sizeHint() const override {
-        if (!hint_.isValid()) {
-            const QSize hint = QTabWidget::sizeHint();
-            const int allTabs = tabBar()->sizeHint().width() +
-                                2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-            hint_ = {std::max(hint.width(), allTabs), hint.height()};
-        }
-        return hint_;
-    }
-    void setTabText(int index, const QString& text) {
-        QTabWidget::setTabText(index, text);
-        hint_ = {};
-        updateGeometry();
-    }
+    using QTabBar::QTabBar;
 
 protected:
-    void tabInserted(int) override { hint_ = {}; }
-    void tabRemoved(int) override { hint_ = {}; }
+    QSize tabSizeHint(int index) const override {
+        // A tab bar at the side measures its tabs turned on their side; these stand upright.
+        QSize size = QTabBar::tabSizeHint(index);
+        size.transpose();
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            colours_.reset();
+        QTabBar::changeEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        if (!colours_)
+            colours_ = pageColours();
+        QStylePainter painter(this);
+        for (int index = 0; index < count(); ++index) {
+            QStyleOptionTab option;
+            initStyleOption(&option, index);
+            if (!option.rect.intersects(event->rect()))
+                continue;
+            paintShape(painter, option);
+            // The caption as a tab along the top would show it: across, left to right.
+            option.shape = QTabBar::RoundedNorth;
+            painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+        }
+    }
 
 private:
-    mutable QSize hint_;
+    struct Colours {
+        QColor page;
+        QColor frame;
+    };
+
+    // The colours of the pages and of their frame, as the style draws them.
+    Colours pageColours() const {
+        constexpr int Side = 32;
+        QImage sample(Side, Side, QImage::Format_ARGB32_Premultiplied);
+        sample.fill(palette().color(QPalette::Window));
+        QStyleOptionTabWidgetFrame frame;
+        frame.initFrom(this);
+        frame.rect = sample.rect();
+        frame.shape = QTabBar::RoundedWest;
+        frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+        QPainter painter(&sample);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+        painter.end();
+        return {sample.pixelColor(Side / 2, Side / 2), sample.pixelColor(0, Side / 2)};
+    }
+
+    void paintShape(QPainter& painter, const QStyleOptionTab& option) const {
+        const bool selected = option.state & QStyle::State_Selected;
+        // The selected tab is part of its page: the page's colour, open towards it. The others
+        // stand back a little, in the buttons' colour, closed by the page's frame.
+        QRect face = option.rect;
+        if (!selected)
+            face.adjust(2, 1, 0, -1);
+        QColor fill = selected ? colours_->page : option.palette.color(QPalette::Button);
+        if (!selected && (option.state & QStyle::State_MouseOver))
+            fill = fill.lighter(104);
+        painter.fillRect(face, fill);
+        painter.setPen(colours_->frame);
+        painter.drawLine(face.topLeft(), face.topRight());
+        painter.drawLine(face.topLeft(), face.bottomLeft());
+        painter.drawLine(face.bottomLeft(), face.bottomRight());
+        if (!selected)
+            painter.drawLine(option.rect.topRight(), option.rect.bottomRight());
+    }
+
+    mutable std::optional<Colours> colours_;
+};
+
+class FactTabs : public QTabWidget {
+public:
+    explicit FactTabs(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new CaptionTabBar(this));
+        setTabPosition(QTabWidget::West);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
 };
 
 // The facts shown in one place (on one tab), top to bottom.
@@ -198,11 +300,9 @@ void frmVedicAscendantResult::createControls() {
     left->addLayout(facts);
     middleLayout->addWidget(leftColumn, 0);
 
-    // The tabs. Where the screen is narrower than their captions, arrows scroll the tab bar.
+    // The tabs, their captions one below the other.
     SST = new FactTabs(middle);
     SST->setObjectName(QStringLiteral("SST"));
-    SST->setUsesScrollButtons(true);
-    SST->setElideMode(Qt::ElideNone);
     // Tabs 0 to 6 show the facts: runs of short values in a grid of caption and value, each
     // long text under its caption taking the room that is left.
     for (int tab = 0; tab < int(zenthari::LagnaTabCaptions.size()); ++tab) {
@@ -380,8 +480,7 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
 
     SST->setCurrentIndex(0);
     lblVedicName->setText(vedicName);
-    static_cast<FactTabs*>(SST)->setTabText(zenthari::LuckyTab,
-                                            QStringLiteral("Lucky for ") + vedicName);
+    SST->setTabText(zenthari::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
     SST->widget(zenthari::LuckyTab)->setAccessibleName(SST->tabText(zenthari::LuckyTab));
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         QWidget* box = boxOf(field);

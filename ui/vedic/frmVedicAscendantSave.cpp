@@ -17,9 +17,13 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -86,6 +90,11 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setAutoDefault(true);
+    cmdSavePdf = new QPushButton(QStringLiteral("Save as P&DF"), this);
+    cmdSavePdf->setObjectName(QStringLiteral("cmdSavePdf"));
+    cmdSavePdf->setAutoDefault(true);
+    cmdSavePdf->setToolTip(
+        QStringLiteral("Keep the report, as it would be printed, in a PDF file"));
 
     Label12 = LinkLabel::ToPage(QStringLiteral("Label12"), Promotions::FullBrandOffer(),
                                 QStringLiteral("fully-branded"), this);
@@ -102,6 +111,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     buttons->addStretch();
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdSavePdf);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -113,6 +123,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
 
     connect(cmdSave, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdPrint_Click);
+    connect(cmdSavePdf, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSavePdf_Click);
 
     resize(PreferredSize);
     Form_Load(lagna);
@@ -196,13 +207,52 @@ void frmVedicAscendantSave::cmdSave_Click() {
 }
 
 void frmVedicAscendantSave::cmdPrint_Click() {
-    // Without a default printer there is nothing to do and the report stays as it is; a
-    // program whose printing module is missing says so.
-    if (PrintReport(RTB, printOutputForTests) == ReportPrinting::Outcome::NotLoaded) {
+    // The report stays as it is whatever happens; when it could not be printed the person
+    // learns why, and that it can be saved as a PDF file instead.
+    switch (PrintReport(RTB, printOutputForTests)) {
+    case ReportPrinting::Outcome::Printed:
+        break;
+    case ReportPrinting::Outcome::NoPrinter:
+        MessageBox::show(this, NoPrinterMessage(), MessageBox::Icon::Warning);
+        break;
+    case ReportPrinting::Outcome::Unusable:
+        MessageBox::show(this, UnusablePrinterMessage(), MessageBox::Icon::Warning);
+        break;
+    case ReportPrinting::Outcome::NotLoaded:
         MessageBox::show(
             this,
             QStringLiteral("The report could not be printed: %1").arg(ReportPrinting::LoadError()),
             MessageBox::Icon::Critical);
+        break;
+    }
+}
+
+QString frmVedicAscendantSave::NoPrinterMessage() {
+    return QStringLiteral("No printer is set up, so the report was not printed. Set up a printer "
+                          "in your desktop's printer settings and press Print again, or keep the "
+                          "report as a PDF file with \"Save as PDF\".");
+}
+
+QString frmVedicAscendantSave::UnusablePrinterMessage() {
+    return QStringLiteral("The default printer cannot be used, so the report was not printed. "
+                          "Check the printer in your desktop's printer settings and press Print "
+                          "again, or keep the report as a PDF file with \"Save as PDF\".");
+}
+
+void frmVedicAscendantSave::cmdSavePdf_Click() {
+    FileDialog::Options options;
+    options.title = QStringLiteral("Save the Report as PDF");
+    options.filter = QStringLiteral("PDF files (*.pdf)");
+    options.defaultSuffix = QStringLiteral("pdf");
+    const QString path = FileDialog::getSaveFileName(this, options);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!SaveReportAsPdf(RTB, path, &error)) {
+        MessageBox::show(this,
+                         QStringLiteral("The report could not be saved to %1: %2")
+                             .arg(QDir::toNativeSeparators(path), error),
+                         MessageBox::Icon::Critical);
     }
 }
 
@@ -248,6 +298,34 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
     report->open();
     report->raise();
     report->activateWindow();
+}
+
+bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
+    // Written beside the file it replaces and put in its place once complete, so a failed save
+    // leaves an existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(QStringLiteral("ZT Vedic Ascendant"));
+        writer.setCreator(QStringLiteral("Zenthari"));
+        // The paper the person's country uses, as a printer set up there would.
+        writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
+                                         ? QPageSize::Letter
+                                         : QPageSize::A4));
+        // The whole report, whatever part of it is selected, as Print prints it.
+        rtb->document()->print(&writer);
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile) {

@@ -39,14 +39,22 @@ public:
     QTextEdit* RTB = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSavePdf = nullptr;
     LinkLabel* Label12 = nullptr;
     LinkLabel* Label3 = nullptr;
     LinkLabel* Label14 = nullptr;
 
     void cmdSave_Click();
     void cmdPrint_Click();
+    // Asks where to keep the report as a PDF file and writes it there.
+    void cmdSavePdf_Click();
     // Asks where to save the current reading and writes it there.
     void SaveReadingFile();
+
+    // What Print says when there is no printer to print on, or the default printer cannot be
+    // used.
+    static QString NoPrinterMessage();
+    static QString UnusablePrinterMessage();
 
 public slots:
     void done(int result) override;
@@ -80,3 +88,8 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
 // Prints the whole report, whatever part of it is selected, as one job: to the PDF file pdfFile
 // when it is not empty, else to the default printer.
 ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile = {});
+
+// Writes the whole report, formatted as Print prints it, to the PDF file at path. The file is
+// replaced only once the new one is complete. On failure returns false and says why in *error
+// (when given).
+bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error);

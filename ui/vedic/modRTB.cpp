@@ -124,7 +124,7 @@ bool ReportLinkHandler::eventFilter(QObject* watched, QEvent* event) {
                 view_->document()->documentLayout()->hitTest(contents, Qt::ExactHit);
             const QString text = LinkTextAt(position);
             if (!text.isEmpty())
-                modHelp::OpenAddress(QUrl::fromUserInput(text));
+                modHelp::OpenAddress(QUrl::fromUserInput(text), view_);
         }
     }
     // The view still gets every event as it came.
