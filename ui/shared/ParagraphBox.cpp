@@ -19,8 +19,8 @@ namespace {
 constexpr int NarrowCharacters = 40;
 // The lines of a paragraph that stays whole where room is short.
 constexpr int ShortLines = 3;
-// Room between the frame and the text on every side.
-constexpr int Padding = 4;
+// Room between the frame (which holds the focus ring) and the text on every side.
+constexpr int Padding = 2;
 } // namespace
 
 ParagraphBox::ParagraphBox(QWidget* parent, Sizing sizing)

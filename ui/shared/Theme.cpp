@@ -458,6 +458,10 @@ void SetFocusRingColour(QWidget* widget, const QColor& colour) {
     widget->setProperty(FocusRingProperty, colour);
 }
 
+void PaintFocusRing(QPainter& painter, const QRect& face, const QWidget* widget) {
+    paintFocusRing(&painter, face, widget);
+}
+
 void AsPrintedPage(QWidget* view) {
     QPalette page = paletteOf(lightColours());
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

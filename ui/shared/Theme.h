@@ -4,6 +4,8 @@
 #include <QFont>
 
 class QLabel;
+class QPainter;
+class QRect;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -64,6 +66,9 @@ void AsReadOnlyValue(QLineEdit* box);
 // The colour of widget's focus ring where the scheme's own would not stand out against the
 // widget's face (a face that keeps its colours in both schemes).
 void SetFocusRingColour(QWidget* widget, const QColor& colour);
+// The focus ring around face, for a control that draws its face itself rather than through the
+// style (the style rings the others).
+void PaintFocusRing(QPainter& painter, const QRect& face, const QWidget* widget);
 // A document shown as it prints: dark text on white paper in either scheme.
 void AsPrintedPage(QWidget* view);
 // The button that Enter presses, marked so that it is recognised.

@@ -158,6 +158,8 @@ protected:
             // The caption as a tab along the top would show it: across, left to right.
             option.shape = QTabBar::RoundedNorth;
             painter.drawControl(QStyle::CE_TabBarTabLabel, option);
+            if (option.state & QStyle::State_HasFocus)
+                Theme::PaintFocusRing(painter, option.rect.adjusted(1, 1, -1, -1), this);
         }
     }
 
