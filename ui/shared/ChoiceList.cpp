@@ -7,16 +7,15 @@
 
 namespace {
 
-// Before Qt 6.5 the accessibility bus on Linux offers no way to ask a list which entry is
-// chosen but the list's name: Qt names the list by its entry, and a screen reader that finds a
-// label for the list says the label instead, so the entry is never heard. There the list keeps
-// its entry as its name, its captions move into its description, and a change of entry is
-// reported as a change of value. From Qt 6.5 on, a screen reader reads the entry from the list's
-// selection, and the list is named by its caption.
+// Qt names a list on the accessibility bus of Linux by its entry ("January"), and a screen
+// reader that finds a label for the list says the label instead: the entry was never heard.
+// The list keeps its entry as its name and gives its captions (its row's, then its own) as its
+// description instead of a label: "January combo box. Date of Birth, Month". Before Qt 6.5 the
+// bus has no selection to follow, and a screen reader hears of a new entry only as a new value.
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-constexpr bool EntryIsTheName = true;
+constexpr bool NewEntryIsANewValue = true;
 #else
-constexpr bool EntryIsTheName = false;
+constexpr bool NewEntryIsANewValue = false;
 #endif
 
 class AccessibleChoiceList : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -27,7 +26,7 @@ public:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface && EntryIsTheName)
+        if (type == QAccessible::ValueInterface && NewEntryIsANewValue)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -46,13 +45,10 @@ public:
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name:
-            return EntryIsTheName ? list()->currentText() : caption();
         case QAccessible::Value:
             return list()->currentText();
         case QAccessible::Description:
-            if (EntryIsTheName)
-                return captions().join(QStringLiteral(", "));
-            return QAccessibleWidget::text(kind);
+            return captions().join(QStringLiteral(", "));
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -67,11 +63,9 @@ public:
 
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
+        // The captions are in the description: a label would be said instead of the entry.
         auto all = QAccessibleWidget::relations(match);
-        if (EntryIsTheName) {
-            // The captions are in the description: a label would be said instead of the entry.
-            all.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
-        }
+        all.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
         return all;
     }
 
