@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -39,8 +41,11 @@ protected:
         resending_ = false;
         if (!box->isReadOnly() && box->inputMask().isEmpty() && !box->hasSelectedText()) {
             QTimer::singleShot(0, box, [box = QPointer<QLineEdit>(box)] {
+                // Selected from its end back to its start, the caret at the start: a screen
+                // reader reads the line at the caret, and a caret at the end gets the line one
+                // character short from older Qt.
                 if (box && box->hasFocus() && !box->hasSelectedText())
-                    box->selectAll();
+                    box->setSelection(int(box->text().size()), -int(box->text().size()));
             });
         }
         return true;
@@ -49,6 +54,141 @@ protected:
 private:
     bool resending_ = false;
 };
+
+// A one-line text box as a screen reader reads it. Qt's own reports the text's attributes as a
+// run of no characters at every offset, and a screen reader that splits the line by its runs
+// then drops the last character ("Scorpi" for "Scorpio", "5" for "50"). Here the whole text is
+// one run; everything else is as Qt reports it.
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleLineEdit(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value)
+            return shown();
+        QString said = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && said.isEmpty())
+            said = box()->placeholderText();
+        return said;
+    }
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind == QAccessible::Value) {
+            if (!box()->isReadOnly())
+                box()->setText(text);
+            return;
+        }
+        QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (box()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.selectableText = true;
+        if (box()->echoMode() != QLineEdit::Normal)
+            s.passwordEdit = true;
+        return s;
+    }
+
+    // The text.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    QString attributes(int offset, int* start, int* end) const override {
+        // One font and one colour for the whole text: one run.
+        const int count = characterCount();
+        *start = offset >= 0 && offset <= count ? 0 : offset;
+        *end = offset >= 0 && offset <= count ? count : offset;
+        return {};
+    }
+    QRect characterRect(int offset) const override {
+        const QString all = shown();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        // Measured from where the caret stands, which takes the box's scrolling into account.
+        const QFontMetrics metrics(box()->font());
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caret.center().x() -
+                      metrics.horizontalAdvance(all.left(box()->cursorPosition())) +
+                      metrics.horizontalAdvance(all.left(offset));
+        const QRect place(x, caret.top(), metrics.horizontalAdvance(all.at(offset)),
+                          metrics.height());
+        return {box()->mapToGlobal(place.topLeft()), place.size()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int end) override {
+        box()->setCursorPosition(end);
+        box()->setCursorPosition(start);
+    }
+
+    // The caret and the selection.
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !box()->hasSelectedText())
+            return;
+        *start = box()->selectionStart();
+        *end = *start + box()->selectionLength();
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            box()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            box()->setSelection(start, end - start);
+    }
+
+    // Changes a screen reader may ask for, as Qt's own box makes them.
+    void deleteText(int start, int end) override {
+        if (!box()->isReadOnly())
+            box()->setText(box()->text().remove(start, end - start));
+    }
+    void insertText(int offset, const QString& text) override {
+        if (!box()->isReadOnly())
+            box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        if (!box()->isReadOnly())
+            box()->setText(box()->text().replace(start, end - start, text));
+    }
+
+private:
+    QString shown() const {
+        if (box()->echoMode() == QLineEdit::Normal)
+            return box()->text();
+        return box()->echoMode() == QLineEdit::NoEcho
+                   ? QString()
+                   : QString(box()->text().size(), QChar(0x2022));
+    }
+};
+
+QAccessibleInterface* lineEditInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit") && object && object->isWidgetType())
+        return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    return nullptr;
+}
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Before Qt 6.8 there are no announcements: a notification that appears is what screen readers
@@ -99,13 +239,14 @@ void Install() {
         return;
     installed = new FocusFirst(qApp);
     qApp->installEventFilter(installed);
+    QAccessible::installFactory(lineEditInterface);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QAccessible::installFactory(noticeInterface);
 #endif
 }
 
 void Announce(QWidget* widget, const QString& message) {
-    if (!widget || message.isEmpty() || !QAccessible::isActive())
+    if (!widget || message.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(widget, message);
