@@ -63,9 +63,11 @@ run_on_private_bus() {
     local seconds=$1
     shift
     local status=0
-    timeout "$seconds" dbus-run-session -- "$python" "$@" >"$work/session.log" 2>&1 </dev/null ||
+    PYTHONDONTWRITEBYTECODE=1 PYTHONUNBUFFERED=1 timeout "$seconds" \
+        dbus-run-session -- "$python" "$@" >"$work/session.log" 2>&1 </dev/null ||
         status=$?
     grep -v -e 'Failed to set fd limit' -e 'Activating service' -e 'Successfully activated' \
-        -e 'SpiRegistry daemon is running' -e 'qt.accessibility.atspi:' "$work/session.log" || true
+        -e 'SpiRegistry daemon is running' -e 'qt.accessibility.atspi:' \
+        -e 'QSpiApplication::keyEventError' "$work/session.log" || true
     return "$status"
 }

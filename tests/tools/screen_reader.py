@@ -107,8 +107,14 @@ def text_of(node):
 def focused(app):
     for node in walk(app):
         state = node.getState()
-        if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
-            return node
+        if not state.contains(pyatspi.STATE_FOCUSED) or node.getRole() == pyatspi.ROLE_FRAME:
+            continue
+        # Qt 6.4 reports the current tab focused whether or not its tab bar has the focus.
+        if node.getRole() == pyatspi.ROLE_PAGE_TAB and not (
+                node.parent is not None
+                and node.parent.getState().contains(pyatspi.STATE_FOCUSED)):
+            continue
+        return node
     return None
 
 
