@@ -135,6 +135,18 @@ def start_orca(log, prefs):
         time.sleep(2)
 
 
+COMPLAINTS = []
+
+
+def complain(message):
+    """A step that did not hold: the walk fails at once, or, where it only records what is heard
+    (ORCA_WALK_RECORD_ONLY=1, to hear what an older build says), at its end."""
+    if not os.environ.get("ORCA_WALK_RECORD_ONLY"):
+        raise sr.StepFailed(message)
+    COMPLAINTS.append(message)
+    print(f"    not as expected: {message}")
+
+
 def describe(node):
     try:
         return f"the {node.getRoleName()} '{node.name}'" if node is not None else "nowhere"
@@ -162,6 +174,14 @@ class Walk:
         self.log.settle(since=mark)
         said = self.log.spoken(mark)
         print(f"{what}: {said}")
+        try:
+            self._check(what, said, expect, roles, forbid)
+        except sr.StepFailed as failure:
+            complain(str(failure))
+        return said
+
+    @staticmethod
+    def _check(what, said, expect, roles, forbid):
         heard = " ".join(said)
         if not said:
             raise sr.StepFailed(f"{what}: nothing was spoken")
@@ -173,7 +193,6 @@ class Walk:
         wrong = [text for text in forbid if text in heard]
         if wrong:
             raise sr.StepFailed(f"{what}: {wrong} spoken; heard {said}")
-        return said
 
     def tab(self, what, expect=(), roles=None, forbid=()):
         return self.step(f"Tab to {what}", lambda: sr.press(sr.KEY_TAB), expect, roles, forbid)
@@ -194,7 +213,7 @@ class Walk:
         if entry == entry_before:
             raise sr.StepFailed(f"{caption} did not move on from {entry}")
         if not any(re.search(rf"\b{re.escape(entry)}\b", line) for line in said):
-            raise sr.StepFailed(f"{caption}: the new entry {entry} was not spoken ({said})")
+            complain(f"{caption}: the new entry {entry} was not spoken ({said})")
         return entry
 
     def type(self, text):
@@ -208,7 +227,7 @@ def announced_once_after(said, announcement, focus):
     at = [i for i, line in enumerate(said) if announcement in line]
     stop = next((i for i, line in enumerate(said) if focus in line), None)
     if len(at) != 1 or stop is None or at[0] < stop:
-        raise sr.StepFailed(f"'{announcement}' not heard once after '{focus}': {said}")
+        complain(f"'{announcement}' not heard once after '{focus}': {said}")
 
 
 def start_program(program):
@@ -357,6 +376,9 @@ def run(program, cli, prefs):
             walk(log, app, cli)
             stop_program(zenthari)
             zenthari = None
+        if COMPLAINTS:
+            print(f"FAIL: {len(COMPLAINTS)} steps not as expected", file=sys.stderr)
+            return 1
         return 0
     except sr.StepFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
