@@ -942,12 +942,17 @@ void RisingScreensTest::accessibleNames() {
                             {input->cmbTime, "Time Of Birth", input->Label7}};
     for (const Input& field : inputs) {
         QCOMPARE(field.widget->accessibleName(), field.name);
-        QVERIFY(labelledBy(field.widget).contains(field.caption));
+        // A list that must be named by its entry carries its caption in its description.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field.widget);
+        QVERIFY2(labelledBy(field.widget).contains(field.caption) ||
+                     (qobject_cast<QComboBox*>(field.widget) &&
+                      face->text(QAccessible::Description).contains(field.caption->text())),
+                 qPrintable(field.name));
     }
-    // A text box reports its name directly; a pick list reports its choice as its name on this
-    // platform and is named through its label.
+    // A text box reports its name directly; a pick list reports its choice as its value.
     QCOMPARE(accessibleName(input->txtName), QStringLiteral("Name"));
-    QCOMPARE(accessibleName(input->cmbMonth), QStringLiteral("August"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(input->cmbMonth)->text(QAccessible::Value),
+             QStringLiteral("August"));
 
     QCOMPARE(accessibleName(display->lblYourRisingSign), QStringLiteral("Scorpio"));
     QCOMPARE(accessibleName(display->lblYourSunSign), QStringLiteral("Leo"));

@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -671,7 +673,8 @@ void VedicInputTest::accessibleNames() {
         QVERIFY2(widget, qPrintable(object));
         QCOMPARE(widget->accessibleName(), name);
     }
-    // The captions label their entries for screen readers.
+    // The captions reach screen readers with their entries: as the label of a text box; for a
+    // list, as its label or, where the list must be named by its entry, in its description.
     const QList<QPair<QString, QString>> captions = {
         {"txtName", "Label1"},   {"cboMonth", "Label2"},   {"cboHH", "Label3"},
         {"txtMCity", "Label54"}, {"txtMState", "Label55"}, {"txtMCountry", "Label4"}};
@@ -681,7 +684,11 @@ void VedicInputTest::accessibleNames() {
         QStringList labels;
         for (const auto& [other, relation] : face->relations(QAccessible::Label))
             labels << other->object()->objectName();
-        QVERIFY2(labels.contains(caption), qPrintable(entry + ": " + labels.join(',')));
+        const QString captionText = screen->findChild<QLabel*>(caption)->text();
+        QVERIFY2(labels.contains(caption) ||
+                     (qobject_cast<QComboBox*>(face->object()) &&
+                      face->text(QAccessible::Description).contains(captionText)),
+                 qPrintable(entry + ": " + labels.join(',')));
     }
 }
 

@@ -5,7 +5,8 @@ Starts the program given as the first argument on the display in $DISPLAY and, a
 would, reads the welcome panel's captions, opens the Vedic Ascendant calculator by pressing its
 caption, enters a reading with key presses only, runs the calculation with Tab and Enter and
 reads the sign on the result screen. The sign the screen shows, by its Vedic and its English
-name, must be the one that zenthari-cli (the second argument) gives for the same birth time.
+name, must be the one that zenthari-cli (the second argument) gives for the same birth time, and
+the result screen must announce it when it opens.
 
 Exits 0 when every step holds, 1 with a message naming the first step that did not.
 """
@@ -16,6 +17,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 KEY_TAB, KEY_DOWN, KEY_RETURN = 0xFF09, 0xFF54, 0xFF0D
 
@@ -40,12 +42,40 @@ def role_name(role):
     return pyatspi.Atspi.role_get_name(role)
 
 
+def pump():
+    """Lets the events of the accessibility bus that we listen for arrive."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Announcements:
+    """What the program announces: an announcement where Qt has them, a notification that
+    appears before."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self._event, "object:announcement", "object:state-changed:showing")
+
+    def _event(self, event):
+        try:
+            if event.type.startswith("object:announcement"):
+                self.heard.append(str(event.any_data))
+            elif (event.detail1 and event.source is not None
+                  and event.source.getRole() == pyatspi.ROLE_NOTIFICATION):
+                self.heard.append(event.source.name)
+        except Exception:  # an object that has gone while it was read
+            pass
+
+
 def wait_for(what, probe, seconds=20.0):
     """Polls probe() until it returns something true; fails the step after the given time.
     An object that goes away while it is being read (a screen closing) is tried again."""
     deadline = time.monotonic() + seconds
     error = None
     while True:
+        pump()
         try:
             found = probe()
         except Exception as failure:  # how the bus reports an object that has gone
@@ -77,8 +107,14 @@ def text_of(node):
 def focused(app):
     for node in walk(app):
         state = node.getState()
-        if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
-            return node
+        if not state.contains(pyatspi.STATE_FOCUSED) or node.getRole() == pyatspi.ROLE_FRAME:
+            continue
+        # Qt 6.4 reports the current tab focused whether or not its tab bar has the focus.
+        if node.getRole() == pyatspi.ROLE_PAGE_TAB and not (
+                node.parent is not None
+                and node.parent.getState().contains(pyatspi.STATE_FOCUSED)):
+            continue
+        return node
     return None
 
 
@@ -114,13 +150,30 @@ def tab_to(app, role, name, most=25):
     raise StepFailed(f"Tab never reached the {role_name(role)} '{name}'")
 
 
+def list_entry(box):
+    """The entry chosen in a list: the selected entry of its pop-up list where the bus offers a
+    selection (Qt 6.5 on), else the list's name, which is then its entry."""
+    try:
+        selection = box[0].querySelection()
+        if selection.nSelectedChildren == 1:
+            return selection.getSelectedChild(0).name
+    except (NotImplementedError, IndexError, AttributeError):
+        pass
+    return box.name
+
+
+def list_caption(box):
+    """What a list says it is: its name, or its description where its name is its entry."""
+    return box.description if box.name == list_entry(box) else box.name
+
+
 def choose_in_list(box, downs, shown):
     """In a list (a combo box) that has the focus: Down arrow the given number of times."""
     if box.getRole() != pyatspi.ROLE_COMBO_BOX:
         raise StepFailed(f"expected a list to have the focus, found the {box.getRoleName()} "
                          f"'{box.name}'")
     press(KEY_DOWN, downs)
-    wait_for(f"the list to show '{shown}'", lambda: box.name == shown)
+    wait_for(f"the list to show '{shown}'", lambda: list_entry(box) == shown)
 
 
 def describe(app):
@@ -172,11 +225,15 @@ def run(program, cli):
                      and n.name == "Name" else None)(focused(app)),
         )
 
-        # Each list says what it is: its entry is its name, so the description holds that.
-        lists = [n.description for n in walk(app)
+        # Each list says what it is (the first of a row with the row's caption) and its entry.
+        lists = [(list_caption(n), list_entry(n)) for n in walk(app)
                  if showing(n) and n.getRole() == pyatspi.ROLE_COMBO_BOX]
-        if lists != ["Month", "Day", "Year", "Hour", "Minute", "Second"]:
-            raise StepFailed(f"the lists describe themselves as {lists}")
+        expected = [("Date of Birth, Month", "January"), ("Day", "1"), ("Year", "1900"),
+                    ("Time of Birth, Hour", "0"), ("Minute", "0"), ("Second", "0")]
+        if [entry for _, entry in lists] != [entry for _, entry in expected] or not all(
+                said.endswith(caption.split(", ")[-1]) for (said, _), (caption, _) in
+                zip(lists, expected)):
+            raise StepFailed(f"the lists say they are {lists}")
 
         # The reading, with keys only: born 15 March at 10:30, at 77 12 30 E, 28 36 50 N.
         type_text(app, "ASHA")
@@ -195,6 +252,7 @@ def run(program, cli):
 
         # The screen names no default button: Enter presses the button that has the focus.
         tab_to(app, pyatspi.ROLE_PUSH_BUTTON, "Find My Vedic Ascendant")
+        announcements = Announcements()
         press(KEY_RETURN)
         expected = json.loads(subprocess.run(
             [cli, "lagna", "--month", "3", "--day", "15", "--hour", "10", "--minute", "30",
@@ -213,6 +271,10 @@ def run(program, cli):
         if text_of(english) != english_name:
             raise StepFailed(f"English Name reads '{text_of(english)}', not '{english_name}'")
         print(f"the result screen reads the sign: {vedic_name} ({text_of(english)})")
+        announced = f"Vedic Ascendant {vedic_name}, English Name {english_name}"
+        wait_for(f"the result announced as '{announced}' (heard {announcements.heard})",
+                 lambda: announced in announcements.heard)
+        print(f"the result screen announces: {announced}")
         return 0
     except StepFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

@@ -219,6 +219,13 @@ QWidget* frmRisingSignDisplay::firstFocus() const {
     return cmdExit;
 }
 
+QString frmRisingSignDisplay::announcement() const {
+    if (lblYourRisingSign->text().isEmpty())
+        return {};
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(Label18->text(), lblYourRisingSign->text(), Label19->text(), lblYourSunSign->text());
+}
+
 void frmRisingSignDisplay::createMenus() {
     setMenuItems(Menus::Build(
         this,

@@ -82,6 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QWidget* firstFocus() const override;
+    QString announcement() const override;
 
 private:
     // The side of the sign's picture, in pixels of the screen's scale.

@@ -7,6 +7,7 @@
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/RisingSignEntries.h"
 #include "ui/rising/frmRisingSignDisplay.h"
+#include "ui/shared/ChoiceList.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
@@ -95,9 +96,8 @@ void frmRisingSignMain::createControls() {
         return label;
     };
     auto makeList = [this](const char* name) {
-        auto* list = new QComboBox(fraDetails);
+        auto* list = new ChoiceList(fraDetails);
         list->setObjectName(QString::fromLatin1(name));
-        list->setEditable(false);
         return list;
     };
 

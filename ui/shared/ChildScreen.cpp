@@ -1,5 +1,7 @@
 #include "ui/shared/ChildScreen.h"
 
+#include "ui/shared/ScreenReader.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,6 +20,7 @@ ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QStr
     setObjectName(objectName);
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
+    ScreenReader::Install();
 }
 
 ChildScreen::~ChildScreen() = default;
@@ -48,6 +52,52 @@ void ChildScreen::showScreen() {
     if (QWidget* focus = firstFocus())
         focus->setFocus(Qt::OtherFocusReason);
     host_.ScreensChanged();
+    announceOnceFocused();
+}
+
+void ChildScreen::announceOnceFocused() {
+    if (announcement().isEmpty())
+        return;
+    const auto announceSoon = [screen = QPointer<ChildScreen>(this)] {
+        // After the events of this turn, Qt's report of the focus among them.
+        QTimer::singleShot(0, screen, [screen] {
+            if (screen && screen->isScreenVisible())
+                ScreenReader::Announce(screen, screen->announcement());
+        });
+    };
+    if (isAncestorOf(QApplication::focusWidget())) {
+        announceSoon();
+        return;
+    }
+    // A screen that opens in a window without the focus (a reading handed over by a second
+    // start) speaks once its window has it.
+    auto* waiting = new QObject(this);
+    connect(qApp, &QApplication::focusChanged, waiting,
+            [this, waiting, announceSoon](QWidget*, QWidget* now) {
+                if (!isAncestorOf(now))
+                    return;
+                waiting->deleteLater();
+                announceSoon();
+            });
+}
+
+bool ChildScreen::focusNextPrevChild(bool next) {
+    // Qt would go on through the other windows of the client area, by the frame of this one,
+    // which a screen reader takes for the focus leaving the screen.
+    QWidget* from = focusWidget();
+    if (!from || !isAncestorOf(from))
+        return QMainWindow::focusNextPrevChild(next);
+    for (QWidget* candidate = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         candidate && candidate != from;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (!isAncestorOf(candidate) || candidate->focusProxy() ||
+            (candidate->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
+            !candidate->isVisibleTo(this) || !candidate->isEnabled())
+            continue;
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void ChildScreen::replaceWith(ChildScreen* next, Leaving leaving) {

@@ -59,9 +59,17 @@ protected:
     // Where the keyboard focus goes when the screen is shown: the first entry of an input
     // screen, the default button of a result screen.
     virtual QWidget* firstFocus() const { return nullptr; }
+    // What a screen reader says once the screen is shown and has the focus: a result screen's
+    // result. Nothing by default.
+    virtual QString announcement() const { return {}; }
+    // Tab and Shift+Tab go round the screen's own controls.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void keepControlsUsable();
+    // Speaks the announcement once the focus is in the screen, after the focus itself has been
+    // told: a screen reader cuts short what it is saying when the focus moves.
+    void announceOnceFocused();
 
     ScreenHost& host_;
     QList<QAction*> menuItems_;

@@ -3,6 +3,7 @@
 #include "io/TextConversion.h"
 
 #include "io/ReadingFileIO.h"
+#include "ui/shared/ChoiceList.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -41,16 +42,12 @@ ScreenSlot<frmVedicAscendantMain> theScreen;
 
 QComboBox* chooseOnlyList(QWidget* parent, const QString& name, const QStringList& entries,
                           const QString& accessibleName) {
-    auto* list = new QComboBox(parent);
+    auto* list = new ChoiceList(parent);
     list->setObjectName(name);
-    list->setEditable(false);
     list->addItems(entries);
     list->setCurrentIndex(0);
+    // What the list is ("Day"): only the first list of a row has a caption on the screen.
     list->setAccessibleName(accessibleName);
-    // Over the accessibility bus on Linux, Qt names a list by its current entry ("15"); the
-    // description carries what the list is ("Day"), so that a screen reader can say it. Only
-    // the first list of a row has a caption of its own.
-    list->setAccessibleDescription(accessibleName);
     list->setMaxVisibleItems(16);
     return list;
 }

@@ -512,6 +512,15 @@ QWidget* frmVedicAscendantResult::firstFocus() const {
     return cmdBack;
 }
 
+QString frmVedicAscendantResult::announcement() const {
+    // The sign, the one thing the person came for, by its Vedic and its English name.
+    const QString vedicName = text(lagna_.VedicName);
+    if (vedicName.isEmpty())
+        return {};
+    return QStringLiteral("Vedic Ascendant %1, English Name %2")
+        .arg(vedicName, text(lagna_.EnglishName));
+}
+
 void frmVedicAscendantResult::cmdBack_Click() {
     replaceWith(frmVedicAscendantMain::instance(host()), Leaving::Unload);
 }

@@ -72,6 +72,7 @@ public:
 
 protected:
     QWidget* firstFocus() const override;
+    QString announcement() const override;
 
 private:
     explicit frmVedicAscendantResult(ScreenHost& host);
