@@ -95,6 +95,21 @@ done
 kill -9 "$dying"
 wait "$dying" 2>/dev/null || true
 
+# Idle peers that greet and say no more, more of them than the running copy reads at once.
+printf 'ZTHO' >"$work/greeting.in"
+idle=()
+for i in $(seq 24); do
+    "$peer" "$socket" --hold <"$work/greeting.in" >"$work/idle$i.out" 2>&1 &
+    idle+=("$!")
+    started+=("$!")
+done
+for i in $(seq 24); do
+    for _ in $(seq 100); do
+        grep -q '^sent' "$work/idle$i.out" 2>/dev/null && break
+        sleep 0.1
+    done
+done
+
 kill -0 "$first" 2>/dev/null || fail "the running copy died"
 after=$(wc -l <"$work/first.err")
 if [ "$after" -ne "$before" ]; then
@@ -102,7 +117,7 @@ if [ "$after" -ne "$before" ]; then
 fi
 [ "$(last_result "$work/first.err")" = "$x_sign" ] || fail "the running copy lost its result"
 
-# While the hanging peer still waits, a good hand-over goes through at once.
+# While the hanging and the idle peers still wait, a good hand-over goes through.
 set +e
 timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/second.err"
 status=$?
