@@ -166,6 +166,9 @@ void EndProgram() {
     if (StartUp::ending)
         return;
     StartUp::ending = true;
+    // A reading handed over now could no longer be opened: later starts are not told "taken".
+    if (StartUp::receiver)
+        StartUp::receiver->close();
     StartUp::readings().clear();
 
     QPointer<frmMDI> main = frmMDI::instance();

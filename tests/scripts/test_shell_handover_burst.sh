@@ -28,9 +28,13 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ -n "$holder" ] || fail "no copy holds the lock"
+# The starts with a file run under timeout, whose child is the program itself.
+holder_parent=$(ps -o ppid= -p "$holder" | tr -d ' ')
+started+=("$holder")
+is_holder() { [ "$1" = "$holder" ] || [ "$1" = "$holder_parent" ]; }
 for i in $(seq "$count"); do
     pid=${pids[$((i - 1))]}
-    [ "$pid" = "$holder" ] && continue
+    is_holder "$pid" && continue
     set +e
     wait "$pid"
     status=$?
@@ -44,7 +48,7 @@ if [ "$holder" = "$plain" ]; then
 else
     out=
     for i in $(seq "$count"); do
-        [ "${pids[$((i - 1))]}" = "$holder" ] && out=$work/start$i.err
+        is_holder "${pids[$((i - 1))]}" && out=$work/start$i.err
     done
 fi
 [ -n "$out" ] || fail "the lock names $holder, which none of these starts is"
