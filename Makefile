@@ -22,8 +22,12 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-run: build
-	./scripts/run.sh build/default/zenthari
+# What a user's `make run` builds is the program alone, in a build of its own where a warning of
+# a newer compiler or Qt never stops it; the test programs are built by `make test`.
+run: deps
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS)
+	./scripts/run.sh build/run/zenthari
 
 # The whole suite twice: in the normal build and under AddressSanitizer and
 # UndefinedBehaviorSanitizer. A sanitizer report anywhere, also from a program a test started,

@@ -1,11 +1,13 @@
 #include "app/CommandLine.h"
 
 #include "common/Version.h"
+#include "io/FileNames.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace CommandLine {
 
@@ -85,14 +87,18 @@ Parsed Parse(const QStringList& arguments, const QString& workingFolder) {
                                         "opened")
                              .arg(given),
                          false);
-        path = address.toLocalFile();
+        // The address's path is percent-encoded bytes; decoded as bytes, a name that is not
+        // UTF-8 stays the name it is.
+        path = FileNames::FromNative(
+            QByteArray::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1()));
     }
     if (path.isEmpty())
         return error(QStringLiteral("the file name is empty"));
     // Relative names start where the command was given. ".." and links are left for the
     // system to follow, as it does when the file is opened.
     const QString absolute = QDir(workingFolder).absoluteFilePath(path);
-    if (!QFileInfo::exists(absolute))
+    struct stat status {};
+    if (::stat(FileNames::ToNative(absolute).constData(), &status) != 0)
         return error(QStringLiteral("cannot open '%1': there is no such file").arg(given), false);
     return {Parsed::Action::Start, absolute, {}};
 }

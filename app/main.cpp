@@ -2,12 +2,13 @@
 #include "app/StartUp.h"
 #include "app/UpdateReminder.h"
 #include "app/frmMDI.h"
+#include "io/FileNames.h"
+#include "io/Utf8Locale.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Theme.h"
 
 #include <QApplication>
 #include <QDate>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
@@ -86,9 +87,8 @@ int main(int argc, char* argv[]) {
     // Help and the version need no display. The whole command line is judged once the
     // application has taken out the options that are Qt's own (-platform, -style ...).
     {
-        QStringList given;
-        for (int i = 0; i < argc; ++i)
-            given << QString::fromLocal8Bit(argv[i]);
+        const QStringList given =
+            QStringList{QStringLiteral("zenthari")} + FileNames::Arguments(argc, argv);
         const CommandLine::Parsed early = CommandLine::Parse(given, QString());
         if (early.action == CommandLine::Parsed::Action::Help ||
             early.action == CommandLine::Parsed::Action::Version)
@@ -103,16 +103,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    Utf8Locale::BeginQuietStart();
     previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
+    Utf8Locale::EndQuietStart();
     Theme::Apply();
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
     if (answersAutomatically())
         MessageBox::setAutomaticAnswers(true);
 
-    const CommandLine::Parsed command =
-        CommandLine::Parse(QCoreApplication::arguments(), QDir::currentPath());
+    // The application has taken its own options (-platform, -style ...) out of argv. What is
+    // left is read byte for byte: a file name need not be valid in the locale's encoding.
+    const CommandLine::Parsed command = CommandLine::Parse(QStringList{QStringLiteral("zenthari")} +
+                                                               FileNames::Arguments(argc, argv),
+                                                           FileNames::CurrentFolder());
     if (command.action != CommandLine::Parsed::Action::Start)
         return answerOnTerminal(command);
 

@@ -9,6 +9,8 @@
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 #include "core/SignCatalogue.h"
+#include "io/FileNames.h"
+#include "io/Utf8Locale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -413,11 +415,15 @@ int runReading(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     ReopenClosedStandardStreams();
+    Utf8Locale::BeginQuietStart();
     QCoreApplication app(argc, argv);
+    Utf8Locale::EndQuietStart();
     QCoreApplication::setApplicationName(QStringLiteral("zenthari-cli"));
     QCoreApplication::setApplicationVersion(QLatin1String(zenthari::Version));
 
-    const QStringList arguments = QCoreApplication::arguments();
+    // Read byte for byte: a file name need not be valid in the locale's encoding.
+    const QStringList arguments =
+        QStringList{QStringLiteral("zenthari-cli")} + FileNames::Arguments(argc, argv);
     if (arguments.size() < 2) {
         writeTo(stderr, GlobalHelp.toUtf8());
         return BadInput;

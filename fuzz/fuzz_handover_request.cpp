@@ -4,6 +4,7 @@
 // more after it is refused), and a whole request is exactly what the sender frames for its path.
 #include "fuzz/FuzzCheck.h"
 
+#include "io/FileNames.h"
 #include "io/ReadingHandOver.h"
 
 #include <QByteArray>
@@ -49,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(parsed.version == Version);
             FUZZ_CHECK(parsed.path.startsWith(QLatin1Char('/')));
             FUZZ_CHECK(!parsed.path.contains(QChar(0)));
-            const QByteArray utf8 = parsed.path.toUtf8();
-            FUZZ_CHECK(utf8.size() <= MaxPathBytes);
-            FUZZ_CHECK(fuzzcheck::IsStrictUtf8(std::string_view(utf8.constData(), utf8.size())));
+            // The file's name comes back byte for byte.
+            const QByteArray native = FileNames::ToNative(parsed.path);
+            FUZZ_CHECK(native.size() <= MaxPathBytes);
+            FUZZ_CHECK(native == bytes.sliced(HeaderBytes + FieldLengthBytes));
             FUZZ_CHECK(FrameRequest(parsed.path) == bytes);
             break;
         }

@@ -1,11 +1,12 @@
 #include "io/ReadingHandOver.h"
 
+#include "io/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -177,11 +178,10 @@ QByteArray Answer(AnswerCode code) {
 }
 
 QByteArray FrameRequest(const QString& absolutePath) {
-    if (absolutePath.isEmpty() || !absolutePath.startsWith(QLatin1Char('/')) ||
-        absolutePath.contains(QChar(0)))
-        return {};
-    const QByteArray path = absolutePath.toUtf8();
-    if (path.size() > MaxPathBytes)
+    // The name goes as the system keeps it, byte for byte, whatever the locale's encoding.
+    const QByteArray path = FileNames::ToNative(absolutePath);
+    if (path.isEmpty() || !path.startsWith('/') || path.contains('\0') ||
+        path.size() > MaxPathBytes)
         return {};
     QByteArray frame(Magic, sizeof Magic);
     frame.append(Version);
@@ -240,12 +240,8 @@ Parsed ParseRequest(QByteArrayView bytes) {
     const QByteArrayView path = bytes.sliced(PathStart);
     if (path.contains('\0'))
         return invalid();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(path);
-    if (decoder.hasError())
-        return invalid();
     result.state = Parsed::State::Complete;
-    result.path = std::move(decoded);
+    result.path = FileNames::FromNative(path);
     return result;
 }
 

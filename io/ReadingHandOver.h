@@ -19,8 +19,9 @@ class QSocketNotifier;
 //   V        1 byte: the version of this framing, Version
 //   N        4 bytes, big-endian: the length of what follows, at most MaxBodyBytes
 //   fields   the version's fields in their order, each as 4 bytes of length (big-endian) and
-//            that many bytes. Version 2 has one field, the path: absolute, UTF-8, no NUL,
-//            1 .. MaxPathBytes bytes.
+//            that many bytes. Version 2 has one field, the path: absolute, no NUL, 1 ..
+//            MaxPathBytes bytes, the file's name as the system keeps it (see FileNames; UTF-8
+//            where the name is valid UTF-8).
 //
 // A field added later makes a new version. The version byte comes before anything whose
 // meaning depends on it, so a peer of another version is told so and nothing is ever read by
@@ -57,7 +58,7 @@ QByteArray Answer(AnswerCode code);
 inline constexpr int SendTimeLimitMs = 10000;
 
 // The request that hands over a path; empty when the path cannot be handed over (not absolute,
-// empty, holding a NUL, longer than MaxPathBytes in UTF-8).
+// empty, holding a NUL, longer than MaxPathBytes as the system keeps it).
 QByteArray FrameRequest(const QString& absolutePath);
 
 struct Parsed {

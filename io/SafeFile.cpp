@@ -1,6 +1,6 @@
 #include "io/SafeFile.h"
 
-#include <QFile>
+#include "io/FileNames.h"
 
 #include <cerrno>
 #include <cstring>
@@ -147,7 +147,7 @@ std::optional<Contents> ReadAt(int folder, const QByteArray& name, qint64 limit,
 }
 
 std::optional<Contents> Read(const QString& path, qint64 limit, QString* error, Owner owner) {
-    return ReadAt(AT_FDCWD, QFile::encodeName(path), limit, error, owner);
+    return ReadAt(AT_FDCWD, FileNames::ToNative(path), limit, error, owner);
 }
 
 } // namespace SafeFile

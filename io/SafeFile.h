@@ -23,7 +23,8 @@ struct Contents {
     bool truncated = false; // the file holds more than the limit
 };
 
-// The first `limit` bytes of the file at `path`, following symbolic links; nothing, with the
+// The first `limit` bytes of the file at `path` (a name as FileNames decodes it), following
+// symbolic links; nothing, with the
 // reason in *error (when given), when the file is missing, not a plain file, not the user's
 // (with Owner::UserOnly) or cannot be read.
 std::optional<Contents> Read(const QString& path, qint64 limit, QString* error,

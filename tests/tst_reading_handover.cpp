@@ -3,6 +3,7 @@
 // sender against a receiver running in another thread. The same with real processes is in
 // tests/scripts/test_shell_handover_strangers.sh.
 
+#include "io/FileNames.h"
 #include "io/ReadingHandOver.h"
 
 #include <QDir>
@@ -100,13 +101,30 @@ private slots:
             QCOMPARE(ParseRequest(QByteArrayView(frame).first(size)).state, State::NeedMore);
     }
 
+    void namesThatAreNoUtf8ComeBackByteForByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1 accent") << QByteArray("/home/chlo\xe9/asha.ved");
+        QTest::newRow("lone continuation byte") << QByteArray("/tmp/\x80.ved");
+        QTest::newRow("overlong slash") << QByteArray("/tmp/\xc0\xaf.ved");
+        QTest::newRow("encoded surrogate") << QByteArray("/tmp/\xed\xa0\x80.ved");
+        QTest::newRow("cut sequence at the end") << QByteArray("/tmp/x\xc3");
+    }
+    void namesThatAreNoUtf8ComeBackByteForByte() {
+        // A file name is bytes: the running copy must open the very file the start was given.
+        QFETCH(QByteArray, name);
+        const Parsed parsed = ParseRequest(request(name));
+        QCOMPARE(parsed.state, State::Complete);
+        QCOMPARE(FileNames::ToNative(parsed.path), name);
+        QCOMPARE(FrameRequest(FileNames::FromNative(name)), request(name));
+    }
+
     void pathsThatCannotBeFramed_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("empty") << QString();
         QTest::newRow("relative") << QStringLiteral("readings/asha.ved");
         QTest::newRow("NUL") << QStringLiteral("/tmp/a") + QChar(0) + QStringLiteral("b.ved");
         QTest::newRow("too long") << QLatin1Char('/') + QString(4096, QLatin1Char('a'));
-        QTest::newRow("too long in UTF-8") << QLatin1Char('/') + QString(2048, QChar(0xe9));
+        QTest::newRow("too long as bytes") << QLatin1Char('/') + QString(2048, QChar(0xe9));
     }
     void pathsThatCannotBeFramed() {
         QFETCH(QString, path);
@@ -128,10 +146,6 @@ private slots:
         QTest::newRow("path shorter than the body") << header(14) + be32(9) + "/tmp/x.ved";
         QTest::newRow("relative path, first byte") << header(9) + be32(5) + "x";
         QTest::newRow("NUL inside") << request(QByteArray("/tmp/a\0b.ved", 12));
-        QTest::newRow("lone continuation byte") << request("/tmp/\x80.ved");
-        QTest::newRow("overlong slash") << request("/tmp/\xc0\xaf.ved");
-        QTest::newRow("encoded surrogate") << request("/tmp/\xed\xa0\x80.ved");
-        QTest::newRow("cut sequence at the end") << request("/tmp/x\xc3");
         QTest::newRow("a byte after the request") << good + "x";
         QTest::newRow("two requests") << good + good;
     }

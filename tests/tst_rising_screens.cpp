@@ -88,16 +88,13 @@ void RisingScreensTest::initTestCase() {
     mdi_ = new frmMDI;
     mdi_->resize(1280, 1000);
     mdi_->show();
-    QApplication::setActiveWindow(mdi_);
-    QVERIFY(QTest::qWaitForWindowActive(mdi_));
+    QVERIFY(TestSupport::reactivate(mdi_));
 }
 
 void RisingScreensTest::init() {
     MessageBox::clearShownMessages();
     // A menu popped up by an earlier case may have taken the activation with it.
-    mdi_->activateWindow();
-    QApplication::setActiveWindow(mdi_);
-    QVERIFY(QTest::qWaitForWindowActive(mdi_));
+    QVERIFY(TestSupport::reactivate(mdi_));
 }
 
 void RisingScreensTest::cleanup() {

@@ -33,6 +33,13 @@ class StepFailed(Exception):
     pass
 
 
+def role_name(role):
+    """The words for a role, for messages only: controls are always compared by their role
+    constant, since the words differ between releases of the accessibility library (a push
+    button is "push button" in 2.46 and "button" in 2.56)."""
+    return pyatspi.Atspi.role_get_name(role)
+
+
 def wait_for(what, probe, seconds=20.0):
     """Polls probe() until it returns something true; fails the step after the given time.
     An object that goes away while it is being read (a screen closing) is tried again."""
@@ -55,7 +62,7 @@ def walk(node):
     yield node
     for child in node:
         # A combo box lists every entry of its list: nothing to find there.
-        if child is not None and node.getRoleName() != "combo box":
+        if child is not None and node.getRole() != pyatspi.ROLE_COMBO_BOX:
             yield from walk(child)
 
 
@@ -70,7 +77,7 @@ def text_of(node):
 def focused(app):
     for node in walk(app):
         state = node.getState()
-        if state.contains(pyatspi.STATE_FOCUSED) and node.getRoleName() != "frame":
+        if state.contains(pyatspi.STATE_FOCUSED) and node.getRole() != pyatspi.ROLE_FRAME:
             return node
     return None
 
@@ -98,18 +105,20 @@ def tab(app):
 
 
 def tab_to(app, role, name, most=25):
-    """Presses Tab until the focus is on the control of that role and name."""
+    """Presses Tab until the focus is on the control of that role (a pyatspi.ROLE_ constant)
+    and name."""
     for _ in range(most):
         node = tab(app)
-        if node.getRoleName() == role and node.name == name:
+        if node.getRole() == role and node.name == name:
             return node
-    raise StepFailed(f"Tab never reached the {role} '{name}'")
+    raise StepFailed(f"Tab never reached the {role_name(role)} '{name}'")
 
 
 def choose_in_list(box, downs, shown):
     """In a list (a combo box) that has the focus: Down arrow the given number of times."""
-    if box.getRoleName() != "combo box":
-        raise StepFailed(f"expected a list to have the focus, found {box}")
+    if box.getRole() != pyatspi.ROLE_COMBO_BOX:
+        raise StepFailed(f"expected a list to have the focus, found the {box.getRoleName()} "
+                         f"'{box.name}'")
     press(KEY_DOWN, downs)
     wait_for(f"the list to show '{shown}'", lambda: box.name == shown)
 
@@ -118,7 +127,7 @@ def describe(app):
     """What a screen reader finds showing, for the message of a failed step."""
     lines = []
     for node in walk(app):
-        if showing(node) and node.getRoleName() not in ("filler", "list item"):
+        if showing(node) and node.getRole() not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_LIST_ITEM):
             try:
                 value = " = " + repr(text_of(node))
             except NotImplementedError:
@@ -142,14 +151,14 @@ def run(program, cli):
         # The welcome panel's five captions (0 to 4), read in their order.
         panel = wait_for(
             "the welcome panel",
-            lambda: next((n for n in walk(app)
-                          if n.getRoleName() == "panel" and n.name == WELCOME_CAPTIONS[0]), None),
+            lambda: next((n for n in walk(app) if n.getRole() == pyatspi.ROLE_PANEL
+                          and n.name == WELCOME_CAPTIONS[0]), None),
         )
         captions = [child.name for child in panel]
         if captions != WELCOME_CAPTIONS:
             raise StepFailed(f"the welcome panel reads {captions}")
         vedic = panel[4]
-        if vedic.getRoleName() != "link" or not showing(vedic):
+        if vedic.getRole() != pyatspi.ROLE_LINK or not showing(vedic):
             raise StepFailed(f"caption 4 is a {vedic.getRoleName()}, not a link one can press")
         actions = vedic.queryAction()
         if [actions.getName(i) for i in range(actions.nActions)] != ["Press"]:
@@ -159,13 +168,13 @@ def run(program, cli):
         actions.doAction(0)
         name = wait_for(
             "the focus on the Name entry of the Vedic Ascendant screen",
-            lambda: (lambda n: n if n is not None and n.getRoleName() == "text"
+            lambda: (lambda n: n if n is not None and n.getRole() == pyatspi.ROLE_TEXT
                      and n.name == "Name" else None)(focused(app)),
         )
 
         # Each list says what it is: its entry is its name, so the description holds that.
         lists = [n.description for n in walk(app)
-                 if showing(n) and n.getRoleName() == "combo box"]
+                 if showing(n) and n.getRole() == pyatspi.ROLE_COMBO_BOX]
         if lists != ["Month", "Day", "Year", "Hour", "Minute", "Second"]:
             raise StepFailed(f"the lists describe themselves as {lists}")
 
@@ -179,13 +188,13 @@ def run(program, cli):
         for field, value in [("Longitude Deg", "77"), ("Longitude Min", "12"),
                              ("Longitude Sec", "30"), ("Latitude Deg", "28"),
                              ("Latitude Min", "36"), ("Latitude Sec", "50")]:
-            tab_to(app, "text", field)
+            tab_to(app, pyatspi.ROLE_TEXT, field)
             type_text(app, value)
         if text_of(name) != "ASHA":
             raise StepFailed(f"the name reads '{text_of(name)}'")
 
         # The screen names no default button: Enter presses the button that has the focus.
-        tab_to(app, "push button", "Find My Vedic Ascendant")
+        tab_to(app, pyatspi.ROLE_PUSH_BUTTON, "Find My Vedic Ascendant")
         press(KEY_RETURN)
         expected = json.loads(subprocess.run(
             [cli, "lagna", "--month", "3", "--day", "15", "--hour", "10", "--minute", "30",
@@ -193,12 +202,12 @@ def run(program, cli):
         vedic_name, english_name = expected["VedicName"], expected["EnglishName"]
         wait_for(
             f"the result screen naming the sign {vedic_name}",
-            lambda: next((n for n in walk(app) if showing(n) and n.getRoleName() == "label"
+            lambda: next((n for n in walk(app) if showing(n) and n.getRole() == pyatspi.ROLE_LABEL
                           and n.name == vedic_name), None),
         )
         english = wait_for(
             "the result's English Name",
-            lambda: next((n for n in walk(app) if showing(n) and n.getRoleName() == "text"
+            lambda: next((n for n in walk(app) if showing(n) and n.getRole() == pyatspi.ROLE_TEXT
                           and n.name == "English Name"), None),
         )
         if text_of(english) != english_name:
