@@ -29,7 +29,8 @@ for _ in $(seq 600); do
 done
 [ -n "$holder" ] || fail "no copy holds the lock"
 # The starts with a file run under timeout, whose child is the program itself.
-holder_parent=$(ps -o ppid= -p "$holder" | tr -d ' ')
+# (The fourth field of /proc/PID/stat is the parent; the program's name holds no blank.)
+holder_parent=$(cut -d ' ' -f 4 "/proc/$holder/stat")
 started+=("$holder")
 is_holder() { [ "$1" = "$holder" ] || [ "$1" = "$holder_parent" ]; }
 for i in $(seq "$count"); do
