@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/ReadingQueue.h"
 #include "app/frmMDI.h"
 #include "io/ReadingHandOver.h"
 #include "io/SingleInstance.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <utility>
 
 namespace StartUp {
@@ -26,51 +28,45 @@ EndHandler& endHandler() {
 }
 
 QPointer<ReadingHandOver::Receiver> receiver;
-
-QString waitingReading;
 ReadingOpenedHandler readingOpened;
-// How often a waiting reading looks again whether the way is clear.
-constexpr int ReadingRetryMs = 100;
 
-void openWaitingReading();
-
-QTimer* readingTimer() {
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, timer, &openWaitingReading);
-    }
-    return timer;
-}
-
-void openWaitingReading() {
-    if (waitingReading.isEmpty())
-        return;
-    if (ending) {
-        waitingReading.clear();
-        return;
-    }
+void openReadingNow(const QString& path) {
     frmMDI* main = frmMDI::instance();
-    if (!main || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
-        readingTimer()->start(ReadingRetryMs);
-        return;
-    }
-    const QString path = std::exchange(waitingReading, QString());
     BringToFront(main);
     main->OpenSavedReading(path);
     if (readingOpened)
         readingOpened(path);
 }
 
+bool wayIsClear() {
+    return !ending && frmMDI::instance() && !QApplication::activeModalWidget() &&
+           !QApplication::activePopupWidget();
+}
+
+ReadingQueue& readings() {
+    static QPointer<ReadingQueue> queue;
+    if (!queue)
+        queue = new ReadingQueue(openReadingNow, wayIsClear, QCoreApplication::instance());
+    return *queue;
+}
+
+void say(const QString& text) {
+    std::fprintf(stderr, "zenthari: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 void listenForReadings() {
     if (!receiver) {
         receiver = new ReadingHandOver::Receiver(QCoreApplication::instance());
+        receiver->setRoomCheck([] { return readings().hasRoom(); });
         QObject::connect(receiver, &ReadingHandOver::Receiver::readingReceived, receiver,
                          [](const QString& path) { OpenReading(path); });
     }
-    // Without the socket the program still runs; a later start then says that it does.
-    receiver->listen(SingleInstance::SocketPath());
+    // Without the socket the program still runs; a later start with a file then says why it
+    // could not hand the file over.
+    QString why;
+    if (!receiver->listen(SingleInstance::SocketPath(), &why))
+        say(QStringLiteral("later starts cannot hand readings to this copy: %1").arg(why));
 }
 
 } // namespace
@@ -102,12 +98,11 @@ bool DisplayAvailable(QString* reason) {
 void OpenReading(const QString& path) {
     if (path.isEmpty() || ending)
         return;
-    waitingReading = path;
+    readings().add(path);
     // A reading that has to wait brings the window up at once, so that the message or dialog
     // it waits for is seen.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
         BringToFront(frmMDI::instance());
-    readingTimer()->start(0);
 }
 
 ReadingOpenedHandler setReadingOpenedHandler(ReadingOpenedHandler handler) {
@@ -130,20 +125,34 @@ ReadingHandOver::Receiver* HandOverReceiver() {
 
 } // namespace StartUp
 
-bool CheckSingleInstance(const QString& readingToHandOver) {
-    switch (SingleInstance::Acquire()) {
+bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus) {
+    if (exitStatus)
+        *exitStatus = 0;
+    QString problem;
+    switch (SingleInstance::Acquire({}, &problem)) {
     case SingleInstance::Result::Acquired:
         StartUp::listenForReadings();
         return true;
     case SingleInstance::Result::Unavailable:
         // When no lock can be made at all nobody can tell whether another copy runs; starting
         // is then better than refusing to start.
+        StartUp::say(QStringLiteral("cannot tell whether Zenthari is running already (%1); "
+                                    "starting all the same")
+                         .arg(problem));
         return true;
     case SingleInstance::Result::AlreadyRunning:
         break;
     }
-    if (!readingToHandOver.isEmpty() &&
-        ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver)) {
+    if (!readingToHandOver.isEmpty()) {
+        const ReadingHandOver::SendResult sent =
+            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver);
+        if (!sent.taken) {
+            StartUp::say(QStringLiteral("Zenthari is running already, and %1 could not be "
+                                        "handed over to it: %2")
+                             .arg(readingToHandOver, sent.reason));
+            if (exitStatus)
+                *exitStatus = 1;
+        }
         EndProgram();
         return false;
     }
@@ -157,7 +166,10 @@ void EndProgram() {
     if (StartUp::ending)
         return;
     StartUp::ending = true;
-    StartUp::waitingReading.clear();
+    // A reading handed over now could no longer be opened: later starts are not told "taken".
+    if (StartUp::receiver)
+        StartUp::receiver->close();
+    StartUp::readings().clear();
 
     QPointer<frmMDI> main = frmMDI::instance();
     if (main) {

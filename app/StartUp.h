@@ -14,11 +14,12 @@ class Receiver;
 
 // True when no other copy of the program runs for this user; this copy then takes the saved
 // readings that later starts hand over (StartUp::OpenReading). Otherwise it ends the program
-// through EndProgram and returns false: the caller returns from main without doing anything
-// else. Before that, a start with a reading hands it to the running copy and ends without a
-// word; a start without one, or one whose hand-over fails, says "Application is already
-// running", and the running copy is not touched.
-bool CheckSingleInstance(const QString& readingToHandOver = {});
+// through EndProgram and returns false: the caller returns from main with *exitStatus without
+// doing anything else. Before that, a start with a reading hands it to the running copy and
+// ends without a word, or, when the running copy did not take it, says so on standard error
+// with the reason (exit status 1); a start without one says "Application is already running",
+// and the running copy is not touched.
+bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr);
 
 // The one way the program ends: closes every window, the calculator screens first (they run
 // their closing steps), then the main window and whatever else is open, and leaves the event
@@ -43,7 +44,7 @@ bool DisplayAvailable(QString* reason);
 // Ascendant calculator with the file, as its "Open Previously Saved Reading" does once a file is
 // chosen. While a modal window (a message, the report, a dialog) or a pop-up is open, the
 // reading waits until it is closed, so that nothing the user is busy with vanishes under their
-// hands; a later reading replaces one still waiting.
+// hands; readings that come meanwhile wait behind it and are opened in turn (ReadingQueue).
 void OpenReading(const QString& path);
 
 // Called after OpenReading has opened a reading, with its path; returns the handler that was set

@@ -120,10 +120,11 @@ int main(int argc, char* argv[]) {
     if (command.action != CommandLine::Parsed::Action::Start)
         return answerOnTerminal(command);
 
-    const bool firstCopy = CheckSingleInstance(command.readingFile);
+    int endStatus = 0;
+    const bool firstCopy = CheckSingleInstance(command.readingFile, &endStatus);
     reportAutomaticAnswers();
     if (!firstCopy)
-        return 0;
+        return endStatus;
 
     UpdateReminder(QDate::currentDate());
     reportAutomaticAnswers();

@@ -57,6 +57,12 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
                            .arg(fieldList());
         return result;
     }
+    if (const std::optional<QString> twice = FirstDuplicateKey(json)) {
+        result.error = QStringLiteral("the reading gives the field %1 more than once; give each "
+                                      "field once")
+                           .arg(QuoteForMessage(*twice));
+        return result;
+    }
     const QJsonObject object = document.object();
 
     QStringList unknown;

@@ -7,13 +7,16 @@
 #include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
 #include <cmath>
 #include <span>
+#include <vector>
 
 namespace zenthari::cli {
 
@@ -313,6 +316,54 @@ bool StartsLikeJsonObject(QByteArrayView text) {
     return !trimmed.isEmpty() && trimmed.front() == '{';
 }
 
+std::optional<QString> FirstDuplicateKey(QByteArrayView json) {
+    struct Open {
+        bool object;
+        QSet<QString> keys;
+    };
+    std::vector<Open> open;
+    const qsizetype size = json.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = json[i];
+        if (c == '"') {
+            qsizetype end = i + 1;
+            bool escaped = false;
+            while (end < size && json[end] != '"') {
+                escaped = escaped || json[end] == '\\';
+                end += json[end] == '\\' ? 2 : 1;
+            }
+            if (end >= size)
+                return std::nullopt; // not valid JSON after all; the parser says what is wrong
+            const QByteArrayView raw = json.sliced(i, end + 1 - i);
+            i = end + 1;
+            qsizetype next = i;
+            while (next < size && (json[next] == ' ' || json[next] == '\t' || json[next] == '\n' ||
+                                   json[next] == '\r'))
+                ++next;
+            if (next >= size || json[next] != ':' || open.empty() || !open.back().object)
+                continue;
+            // Escapes are decoded by the JSON parser itself, so "\u006fp" is seen as "op".
+            const QString key = escaped ? QJsonDocument::fromJson("[" + raw.toByteArray() + "]")
+                                              .array()
+                                              .at(0)
+                                              .toString()
+                                        : QString::fromUtf8(raw.sliced(1, raw.size() - 2));
+            const qsizetype before = open.back().keys.size();
+            open.back().keys.insert(key);
+            if (open.back().keys.size() == before)
+                return key;
+            continue;
+        }
+        if (c == '{' || c == '[')
+            open.push_back({c == '{', {}});
+        else if ((c == '}' || c == ']') && !open.empty())
+            open.pop_back();
+        ++i;
+    }
+    return std::nullopt;
+}
+
 Answer AnswerBatchLine(QByteArrayView line) {
     if (!StartsLikeJsonObject(line))
         return Answer::failure(QStringLiteral("a request must be a JSON object, such as "
@@ -326,6 +377,10 @@ Answer AnswerBatchLine(QByteArrayView line) {
                                    .arg(parseError.offset));
     if (!document.isObject())
         return Answer::failure(QStringLiteral("a request must be a JSON object"));
+    if (const std::optional<QString> twice = FirstDuplicateKey(line))
+        return Answer::failure(QStringLiteral("the field %1 is given more than once; give each "
+                                              "field once")
+                                   .arg(QuoteForMessage(*twice)));
     return AnswerRequest(document.object());
 }
 

@@ -35,6 +35,11 @@ Answer AnswerBatchLine(QByteArrayView line);
 // object" from "broken JSON".
 bool StartsLikeJsonObject(QByteArrayView text);
 
+// The first name that appears twice in one JSON object of the text, at any depth; nothing when
+// every object names each member once. Meant for text that the JSON parser has accepted, which
+// would silently keep only one of the two values.
+std::optional<QString> FirstDuplicateKey(QByteArrayView json);
+
 // The text shown in a message for a value the user gave, cut short when it is long.
 QString QuoteForMessage(const QString& text);
 

@@ -34,16 +34,26 @@ qint64 StandardInput::writeData(const char*, qint64) {
     return -1;
 }
 
+namespace {
+bool outputWasClosed = false;
+}
+
 void ReopenClosedStandardStreams() {
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
             continue;
+        if (fd == STDOUT_FILENO)
+            outputWasClosed = true;
         const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
         if (opened >= 0 && opened != fd) {
             ::dup2(opened, fd);
             ::close(opened);
         }
     }
+}
+
+bool StandardOutputWasClosed() {
+    return outputWasClosed;
 }
 
 QByteArray ReadAtMost(QIODevice& device, qint64 limit) {

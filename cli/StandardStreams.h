@@ -20,6 +20,10 @@ protected:
 // file the program opens later takes its place and receives its answers or messages.
 void ReopenClosedStandardStreams();
 
+// True when standard output was closed when the program started: an answer written there is
+// thrown away, which is a failure to report, not a success.
+bool StandardOutputWasClosed();
+
 // Reads all of a device, but never more than `limit` + 1 bytes, so that the caller can tell
 // an overlong input from one that fits.
 QByteArray ReadAtMost(QIODevice& device, qint64 limit);

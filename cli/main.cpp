@@ -54,8 +54,12 @@ bool writeTo(FILE* stream, const QByteArray& bytes) {
 
 int fail(const QString& message);
 
+const QString OutputClosed = QStringLiteral("standard output is closed");
+
 // Prints on standard output; an answer that cannot be written is a failure, not a success.
 int printOut(const QString& text) {
+    if (StandardOutputWasClosed())
+        return fail(QStringLiteral("could not write the answer: %1").arg(OutputClosed));
     if (writeTo(stdout, text.toUtf8()))
         return 0;
     return fail(QStringLiteral("could not write the answer: %1")
@@ -334,6 +338,9 @@ int runBatch(const QStringList& arguments) {
                 "with an error, 2 input or\noutput failed.\n")))
         return *done;
 
+    // Answers nobody can receive are not worth computing.
+    if (StandardOutputWasClosed())
+        return fail(QStringLiteral("cannot write the answers: %1").arg(OutputClosed));
     StandardInput in;
     QFile out;
     if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -385,6 +392,8 @@ int runReading(const QStringList& arguments) {
     QString messages;
     int status = 0;
     if (action == QLatin1String("read")) {
+        if (StandardOutputWasClosed())
+            return fail(QStringLiteral("cannot write the reading: %1").arg(OutputClosed));
         QFile out;
         if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(

@@ -12,7 +12,9 @@ namespace ReadingFileIO {
 
 // The reading a file holds, or nothing with the reason in *error (when given): the file is
 // missing, a folder, not a plain file (a named pipe or a device could keep the reader waiting
-// for ever) or cannot be read. At most MaxReadingFileBytes are read, whatever the file's size.
+// for ever) or cannot be read. The file is opened as SafeFile does it, so a name that turns into
+// a pipe at the last moment is refused all the same. At most MaxReadingFileBytes are read,
+// whatever the file's size.
 std::optional<zenthari::ReadingRecord> TryReadReadingFile(const QString& path, QString* error);
 
 // The same, where a file that cannot be read counts as a reading of empty fields.

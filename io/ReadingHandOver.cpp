@@ -1,11 +1,12 @@
 #include "io/ReadingHandOver.h"
 
+#include "io/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -28,10 +29,9 @@ namespace ReadingHandOver {
 
 namespace {
 
-// How long a second copy keeps trying to reach a running copy whose socket is not there yet
-// (the running copy may have taken the lock a moment ago and not be listening yet).
-constexpr int ConnectGraceMs = 2000;
-constexpr int ConnectRetryMs = 50;
+// How long a second copy waits before it tries again when the running copy could not take its
+// reading yet.
+constexpr int RetryMs = 50;
 
 // A descriptor closed when it goes out of scope.
 class Descriptor {
@@ -52,15 +52,8 @@ private:
     int fd_;
 };
 
-// The socket address of path; false when the path is too long for one.
-bool addressOf(const QString& path, sockaddr_un& address) {
-    const QByteArray name = QFile::encodeName(path);
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path) || name.contains('\0'))
-        return false;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return true;
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 bool peerIsThisUser(int descriptor) {
@@ -72,15 +65,9 @@ bool peerIsThisUser(int descriptor) {
     return credentials.uid == geteuid();
 }
 
-// The socket a second copy is about to talk to must be this user's: a socket, owned by us, in a
-// folder of ours that nobody else may enter.
-bool isOurSocket(const QString& socketPath) {
-    if (!IsPrivateFolder(QFileInfo(socketPath).absolutePath()))
-        return false;
-    struct stat status {};
-    if (lstat(QFile::encodeName(socketPath).constData(), &status) != 0)
-        return false;
-    return S_ISSOCK(status.st_mode) && status.st_uid == geteuid();
+bool isPrivate(const struct stat& status) {
+    return S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 // Waits until the descriptor is ready for events, at most until the deadline.
@@ -95,12 +82,83 @@ bool waitFor(int descriptor, short events, const QDeadlineTimer& deadline) {
     }
 }
 
+// Sends a few bytes without waiting; true when all of them went out. A peer that has closed
+// its end makes this fail (EPIPE), never raises SIGPIPE.
+bool sendAll(int descriptor, QByteArrayView bytes) {
+    for (;;) {
+        const ssize_t sent =
+            ::send(descriptor, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        return sent == bytes.size();
+    }
+}
+
 } // namespace
 
-// One connection's bytes so far; lives and dies with its socket.
-class Request : public QObject {
+// Where the socket lives: its folder, held open so that every look and change happens in that
+// very folder, and its name there. A socket address holds at most 107 bytes; when the whole
+// path is longer, the folder is reached through its descriptor under /proc/self/fd, which keeps
+// the address short wherever the folder lies.
+class SocketPlace {
 public:
-    Request(int descriptor, QObject* parent)
+    bool open(const QString& socketPath, QString* error) {
+        const QFileInfo info(socketPath);
+        folderPath_ = QFile::encodeName(info.absolutePath());
+        name_ = QFile::encodeName(info.fileName());
+        if (name_.isEmpty() || name_.contains('\0') || folderPath_.contains('\0')) {
+            say(error, QStringLiteral("%1 is no name for a socket").arg(socketPath));
+            return false;
+        }
+        folder_.reset(::open(folderPath_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat status {};
+        if (folder_.get() < 0 || ::fstat(folder_.get(), &status) != 0) {
+            say(error, QStringLiteral("the folder %1 cannot be opened: %2")
+                           .arg(QFile::decodeName(folderPath_), systemError(errno)));
+            return false;
+        }
+        if (!isPrivate(status)) {
+            say(error, QStringLiteral("the folder %1 is not private to this user")
+                           .arg(QFile::decodeName(folderPath_)));
+            return false;
+        }
+        return true;
+    }
+
+    int folder() const { return folder_.get(); }
+    const QByteArray& name() const { return name_; }
+    QString path() const { return QFile::decodeName(folderPath_ + '/' + name_); }
+
+    // The address of `entry` in the folder; false when even the short form does not fit.
+    bool addressOf(const QByteArray& entry, sockaddr_un& address) const {
+        address = {};
+        address.sun_family = AF_UNIX;
+        QByteArray whole = folderPath_ + '/' + entry;
+        if (whole.size() >= qsizetype(sizeof address.sun_path))
+            whole = "/proc/self/fd/" + QByteArray::number(folder_.get()) + '/' + entry;
+        if (whole.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, whole.constData(), size_t(whole.size()));
+        return true;
+    }
+
+private:
+    static void say(QString* error, const QString& why) {
+        if (error)
+            *error = why;
+    }
+
+    Descriptor folder_;
+    QByteArray folderPath_;
+    QByteArray name_;
+};
+
+struct Receiver::Place : SocketPlace {};
+
+// One connection's bytes so far; lives and dies with its socket.
+class Connection : public QObject {
+public:
+    Connection(int descriptor, QObject* parent)
         : QObject(parent), socket(descriptor),
           readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
           timeLimit(new QTimer(this)) {
@@ -112,16 +170,24 @@ public:
     QTimer* timeLimit;
 };
 
+QByteArray Answer(AnswerCode code) {
+    QByteArray answer(Magic, sizeof Magic);
+    answer.append(Version);
+    answer.append(char(code));
+    return answer;
+}
+
 QByteArray FrameRequest(const QString& absolutePath) {
-    if (absolutePath.isEmpty() || !absolutePath.startsWith(QLatin1Char('/')) ||
-        absolutePath.contains(QChar(0)))
-        return {};
-    const QByteArray path = absolutePath.toUtf8();
-    if (path.size() > MaxPathBytes)
+    // The name goes as the system keeps it, byte for byte, whatever the locale's encoding.
+    const QByteArray path = FileNames::ToNative(absolutePath);
+    if (path.isEmpty() || !path.startsWith('/') || path.contains('\0') ||
+        path.size() > MaxPathBytes)
         return {};
     QByteArray frame(Magic, sizeof Magic);
     frame.append(Version);
     char length[4];
+    qToBigEndian(static_cast<quint32>(FieldLengthBytes + path.size()), length);
+    frame.append(length, sizeof length);
     qToBigEndian(static_cast<quint32>(path.size()), length);
     frame.append(length, sizeof length);
     frame.append(path);
@@ -130,7 +196,11 @@ QByteArray FrameRequest(const QString& absolutePath) {
 
 Parsed ParseRequest(QByteArrayView bytes) {
     Parsed result;
-    const auto invalid = [] { return Parsed{Parsed::State::Invalid, {}}; };
+    const auto invalid = [&result] {
+        result.state = Parsed::State::Invalid;
+        result.path.clear();
+        return result;
+    };
     // Each byte is judged as soon as it is there, so a stranger is turned away at its first
     // wrong byte.
     const qsizetype magicSeen = qMin(bytes.size(), qsizetype(sizeof Magic));
@@ -138,31 +208,40 @@ Parsed ParseRequest(QByteArrayView bytes) {
         return invalid();
     if (bytes.size() <= qsizetype(sizeof Magic))
         return result;
-    if (bytes[sizeof Magic] != Version)
-        return invalid();
+    result.version = static_cast<unsigned char>(bytes[sizeof Magic]);
+    // Nothing after the version byte is read by the rules of another version.
+    if (result.version != Version) {
+        result.state = Parsed::State::OtherVersion;
+        return result;
+    }
     if (bytes.size() < HeaderBytes)
         return result;
-    const quint32 length = qFromBigEndian<quint32>(bytes.data() + sizeof Magic + 1);
-    if (length == 0 || length > quint32(MaxPathBytes))
+    const quint32 bodyLength = qFromBigEndian<quint32>(bytes.data() + sizeof Magic + 1);
+    if (bodyLength <= quint32(FieldLengthBytes) || bodyLength > quint32(MaxBodyBytes))
         return invalid();
-    const qsizetype total = HeaderBytes + qsizetype(length);
+    const qsizetype total = HeaderBytes + qsizetype(bodyLength);
     if (bytes.size() > total)
         return invalid();
-    // The path must begin with "/" however much of it has come.
-    if (bytes.size() > HeaderBytes && bytes[HeaderBytes] != '/')
+
+    // The path field: its length must fill the body exactly, and the path begin with "/"
+    // however much of it has come.
+    constexpr qsizetype PathStart = HeaderBytes + FieldLengthBytes;
+    if (bytes.size() < PathStart)
+        return result;
+    const quint32 pathLength = qFromBigEndian<quint32>(bytes.data() + HeaderBytes);
+    if (pathLength == 0 || pathLength > quint32(MaxPathBytes) ||
+        qsizetype(pathLength) + FieldLengthBytes != qsizetype(bodyLength))
+        return invalid();
+    if (bytes.size() > PathStart && bytes[PathStart] != '/')
         return invalid();
     if (bytes.size() < total)
         return result;
 
-    const QByteArrayView path = bytes.sliced(HeaderBytes);
+    const QByteArrayView path = bytes.sliced(PathStart);
     if (path.contains('\0'))
         return invalid();
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = decoder.decode(path);
-    if (decoder.hasError())
-        return invalid();
     result.state = Parsed::State::Complete;
-    result.path = std::move(decoded);
+    result.path = FileNames::FromNative(path);
     return result;
 }
 
@@ -170,39 +249,59 @@ bool IsPrivateFolder(const QString& folder) {
     struct stat status {};
     if (folder.isEmpty() || stat(QFile::encodeName(folder).constData(), &status) != 0)
         return false;
-    return S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return isPrivate(status);
 }
 
-bool Send(const QString& socketPath, const QString& absolutePath, int timeoutMs) {
-    const QByteArray request = FrameRequest(absolutePath);
-    sockaddr_un address{};
-    if (request.isEmpty() || !addressOf(socketPath, address))
-        return false;
-    const QDeadlineTimer deadline(timeoutMs);
-    const QDeadlineTimer graceEnd(qMin(timeoutMs, ConnectGraceMs));
+namespace {
 
-    Descriptor socket;
-    for (;;) {
-        if (isOurSocket(socketPath)) {
-            socket.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-            if (socket.get() < 0)
-                return false;
-            if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address),
-                          sizeof address) == 0)
-                break;
-            socket.reset();
-        }
-        if (graceEnd.hasExpired())
-            return false;
-        QThread::msleep(ConnectRetryMs);
+enum class Attempt { Taken, TryAgain, GiveUp };
+
+// One connection to the running copy: the request out, the answer in. Says what to do next and,
+// unless the reading was taken, why in *reason.
+Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int timeLimitMs,
+                    const QDeadlineTimer& deadline, QString* reason) {
+    const QString where = place.path();
+    struct stat status {};
+    if (::fstatat(place.folder(), place.name().constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        *reason = QStringLiteral("the running copy takes no readings (there is no socket at %1; "
+                                 "it may still be starting)")
+                      .arg(where);
+        return errno == ENOENT ? Attempt::TryAgain : Attempt::GiveUp;
     }
-    if (!peerIsThisUser(socket.get()))
-        return false;
-    // From here on nothing waits longer than the deadline.
-    const int flags = fcntl(socket.get(), F_GETFL);
-    if (flags < 0 || fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0)
-        return false;
+    if (!S_ISSOCK(status.st_mode) || status.st_uid != geteuid()) {
+        *reason = QStringLiteral("%1 is not a socket of this user").arg(where);
+        return Attempt::GiveUp;
+    }
+    sockaddr_un address{};
+    if (!place.addressOf(place.name(), address)) {
+        *reason = QStringLiteral("the socket name %1 is too long").arg(where);
+        return Attempt::GiveUp;
+    }
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0) {
+        *reason = QStringLiteral("no socket could be made: %1").arg(systemError(errno));
+        return Attempt::GiveUp;
+    }
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int code = errno;
+        if (code == EAGAIN || code == EINTR) {
+            // The running copy's queue of connections is full: it is taking others right now.
+            *reason = QStringLiteral("the running copy is busy with other starts");
+            return Attempt::TryAgain;
+        }
+        if (code == ECONNREFUSED || code == ENOENT) {
+            // A socket left by a copy that is gone, not yet replaced by the one now running.
+            *reason = QStringLiteral("the running copy does not listen on %1").arg(where);
+            return Attempt::TryAgain;
+        }
+        *reason =
+            QStringLiteral("cannot reach the running copy at %1: %2").arg(where, systemError(code));
+        return Attempt::GiveUp;
+    }
+    if (!peerIsThisUser(socket.get())) {
+        *reason = QStringLiteral("the program listening on %1 belongs to another user").arg(where);
+        return Attempt::GiveUp;
+    }
 
     qsizetype written = 0;
     while (written < request.size()) {
@@ -214,15 +313,16 @@ bool Send(const QString& socketPath, const QString& absolutePath, int timeoutMs)
             continue;
         } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (!waitFor(socket.get(), POLLOUT, deadline))
-                return false;
+                break;
         } else {
-            return false;
+            break;
         }
     }
     QByteArray answer;
-    char buffer[16];
-    while (answer.size() < Accepted.size()) {
-        const ssize_t got = ::recv(socket.get(), buffer, sizeof buffer, 0);
+    char buffer[AnswerBytes];
+    bool closed = false;
+    while (answer.size() < AnswerBytes) {
+        const ssize_t got = ::recv(socket.get(), buffer, size_t(AnswerBytes - answer.size()), 0);
         if (got > 0) {
             answer.append(buffer, got);
         } else if (got < 0 && errno == EINTR) {
@@ -231,10 +331,74 @@ bool Send(const QString& socketPath, const QString& absolutePath, int timeoutMs)
             if (!waitFor(socket.get(), POLLIN, deadline))
                 break;
         } else {
-            break; // closed, or failed
+            closed = true;
+            break;
         }
     }
-    return answer == Accepted;
+    if (answer.size() < AnswerBytes) {
+        // Closing now tells the running copy that this start gave up: the reading is not
+        // taken even if the running copy gets to it later.
+        *reason = closed ? QStringLiteral("the running copy closed the connection without "
+                                          "taking the reading (it may be another version)")
+                         : QStringLiteral("the running copy did not take the reading within %1 s "
+                                          "(it may be busy or stopped)")
+                               .arg(timeLimitMs / 1000.0);
+        return closed ? Attempt::TryAgain : Attempt::GiveUp;
+    }
+    if (!answer.startsWith(QByteArrayView(Magic, sizeof Magic))) {
+        *reason = QStringLiteral("the program listening on %1 is not Zenthari").arg(where);
+        return Attempt::GiveUp;
+    }
+    const int theirVersion = static_cast<unsigned char>(answer[sizeof Magic]);
+    const char code = answer[sizeof Magic + 1];
+    if (code == char(AnswerCode::OtherVersion) || theirVersion != Version) {
+        *reason = QStringLiteral("the running copy is another version of Zenthari (it speaks "
+                                 "hand-over version %1, this one %2); close it and open the file "
+                                 "again")
+                      .arg(theirVersion)
+                      .arg(int(Version));
+        return Attempt::GiveUp;
+    }
+    if (code == char(AnswerCode::Taken))
+        return Attempt::Taken;
+    if (code == char(AnswerCode::Busy)) {
+        *reason = QStringLiteral("the running copy has too many readings waiting to be opened");
+        return Attempt::TryAgain;
+    }
+    *reason = QStringLiteral("the running copy gave an answer this start does not understand");
+    return Attempt::GiveUp;
+}
+
+} // namespace
+
+SendResult Send(const QString& socketPath, const QString& absolutePath, int timeLimitMs) {
+    SendResult result;
+    const QByteArray request = FrameRequest(absolutePath);
+    if (request.isEmpty()) {
+        result.reason = QStringLiteral("the path cannot be handed over (it must be absolute and "
+                                       "at most %1 bytes long)")
+                            .arg(MaxPathBytes);
+        return result;
+    }
+    SocketPlace place;
+    if (!place.open(socketPath, &result.reason))
+        return result;
+    const QDeadlineTimer deadline(timeLimitMs);
+    for (;;) {
+        switch (attemptOnce(place, request, timeLimitMs, deadline, &result.reason)) {
+        case Attempt::Taken:
+            result.taken = true;
+            result.reason.clear();
+            return result;
+        case Attempt::GiveUp:
+            return result;
+        case Attempt::TryAgain:
+            break;
+        }
+        if (deadline.hasExpired())
+            return result;
+        QThread::msleep(qMin<qint64>(RetryMs, qMax<qint64>(1, deadline.remainingTime())));
+    }
 }
 
 Receiver::Receiver(QObject* parent) : QObject(parent) {}
@@ -243,117 +407,153 @@ Receiver::~Receiver() {
     close();
 }
 
-bool Receiver::listen(const QString& socketPath) {
+bool Receiver::listen(const QString& socketPath, QString* error) {
     close();
-    const QString folder = QFileInfo(socketPath).absolutePath();
-    sockaddr_un address{};
-    sockaddr_un temporary{};
+    auto place = std::make_unique<Place>();
+    if (!place->open(socketPath, error))
+        return false;
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     // Made under a temporary name and moved into place once it is the user's alone, so that
     // it is never reachable with wider permissions.
-    const QString temporaryPath =
-        socketPath + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
-    if (!IsPrivateFolder(folder) || !addressOf(socketPath, address) ||
-        !addressOf(temporaryPath, temporary))
-        return false;
+    const QByteArray temporary =
+        place->name() + '.' + QByteArray::number(QCoreApplication::applicationPid()) + ".new";
+    sockaddr_un address{};
+    if (!place->addressOf(temporary, address))
+        return fail(QStringLiteral("the socket name %1 is too long").arg(place->path()));
     Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (listener.get() < 0)
-        return false;
-    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
-    ::unlink(temporaryName.constData());
-    if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&temporary), sizeof temporary) !=
-        0)
-        return false;
-    // The caller holds the lock, so whatever is at the path was left by a copy that is gone:
-    // the rename replaces it.
-    if (::chmod(temporaryName.constData(), S_IRUSR | S_IWUSR) != 0 ||
-        ::listen(listener.get(), MaxConnections) != 0 ||
-        ::rename(temporaryName.constData(), QFile::encodeName(socketPath).constData()) != 0) {
-        ::unlink(temporaryName.constData());
-        return false;
+        return fail(QStringLiteral("no socket could be made: %1").arg(systemError(errno)));
+    ::unlinkat(place->folder(), temporary.constData(), 0);
+    if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return fail(QStringLiteral("the socket %1 cannot be made: %2")
+                        .arg(place->path(), systemError(errno)));
+    // The caller holds the lock, so whatever is at the name was left by a copy that is gone:
+    // the rename replaces it. Starts that come at once wait in the queue of connections.
+    if (::fchmodat(place->folder(), temporary.constData(), S_IRUSR | S_IWUSR, 0) != 0 ||
+        ::listen(listener.get(), SOMAXCONN) != 0 ||
+        ::renameat(place->folder(), temporary.constData(), place->folder(),
+                   place->name().constData()) != 0) {
+        const int code = errno;
+        ::unlinkat(place->folder(), temporary.constData(), 0);
+        return fail(QStringLiteral("the socket %1 cannot be made: %2")
+                        .arg(place->path(), systemError(code)));
     }
     listener_ = listener.release();
-    socketPath_ = socketPath;
+    place_ = std::move(place);
     incoming_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
-    requests_ = new QObject(this);
     connect(incoming_, &QSocketNotifier::activated, this, &Receiver::acceptConnections);
     return true;
 }
 
 void Receiver::close() {
+    for (Connection* connection : std::exchange(connections_, {})) {
+        connection->readable->setEnabled(false);
+        connection->socket.reset();
+        connection->deleteLater();
+    }
     if (listener_ < 0)
         return;
     delete incoming_;
     incoming_ = nullptr;
     ::close(listener_);
     listener_ = -1;
-    ::unlink(QFile::encodeName(socketPath_).constData());
-    socketPath_.clear();
-    // The connections still being read go with it.
-    delete requests_;
-    requests_ = nullptr;
+    ::unlinkat(place_->folder(), place_->name().constData(), 0);
+    place_.reset();
 }
 
 bool Receiver::isListening() const {
     return listener_ >= 0;
 }
 
+void Receiver::drop(Connection* connection) {
+    connections_.removeOne(connection);
+    connection->readable->setEnabled(false);
+    connection->timeLimit->stop();
+    connection->socket.reset();
+    connection->deleteLater();
+}
+
 void Receiver::acceptConnections() {
-    for (;;) {
+    while (listener_ >= 0) {
         const int accepted = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (accepted < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
             return; // nobody else waiting (EAGAIN), or nothing to be done about it now
         }
-        if (connections_ >= MaxConnections || !peerIsThisUser(accepted)) {
+        if (!peerIsThisUser(accepted)) {
             ::close(accepted);
             continue;
         }
-        ++connections_;
-        auto* request = new Request(accepted, requests_);
-        connect(request, &QObject::destroyed, this, [this] { --connections_; });
-        connect(request->timeLimit, &QTimer::timeout, request, &QObject::deleteLater);
-        request->timeLimit->start(peerTimeLimitMs_);
-        connect(request->readable, &QSocketNotifier::activated, this,
-                [this, request] { readFrom(request); });
+        // The one open longest has had its chance; a start that hands a reading over sends
+        // its request at once, so only an idle or hostile connection is ever dropped here.
+        if (connections_.size() >= MaxConnections)
+            drop(connections_.first());
+        auto* connection = new Connection(accepted, this);
+        connections_.append(connection);
+        connect(connection->timeLimit, &QTimer::timeout, this,
+                [this, connection] { drop(connection); });
+        connection->timeLimit->start(peerTimeLimitMs_);
+        connect(connection->readable, &QSocketNotifier::activated, this,
+                [this, connection] { readFrom(connection); });
         // Bytes that came with the connection are read at once.
-        readFrom(request);
+        readFrom(connection);
     }
 }
 
-void Receiver::readFrom(Request* request) {
+void Receiver::readFrom(Connection* connection) {
+    if (connection->socket.get() < 0)
+        return;
     // Never more of a peer's bytes than a whole request and one more, which is enough to see
     // that it is too long.
-    const qsizetype room = MaxRequestBytes + 1 - request->bytes.size();
+    const qsizetype room = MaxRequestBytes + 1 - connection->bytes.size();
     char buffer[MaxRequestBytes + 1];
-    const ssize_t got = ::recv(request->socket.get(), buffer, size_t(room), 0);
+    const ssize_t got = ::recv(connection->socket.get(), buffer, size_t(room), 0);
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return;
     if (got <= 0) {
         // Gone before the request was whole, or the connection failed.
-        request->readable->setEnabled(false);
-        request->deleteLater();
+        drop(connection);
         return;
     }
-    request->bytes.append(buffer, got);
-    const Parsed parsed = ParseRequest(request->bytes);
+    connection->bytes.append(buffer, got);
+    const Parsed parsed = ParseRequest(connection->bytes);
     switch (parsed.state) {
     case Parsed::State::NeedMore:
         return;
     case Parsed::State::Invalid:
-        request->readable->setEnabled(false);
-        request->deleteLater();
+        drop(connection);
+        return;
+    case Parsed::State::OtherVersion:
+        sendAll(connection->socket.get(), Answer(AnswerCode::OtherVersion));
+        drop(connection);
         return;
     case Parsed::State::Complete:
         break;
     }
-    // The answer is a few bytes into an empty socket buffer: it always fits.
-    (void)::send(request->socket.get(), Accepted.constData(), size_t(Accepted.size()),
-                 MSG_NOSIGNAL);
-    request->readable->setEnabled(false);
-    request->deleteLater();
-    // Reported from the event loop, not from inside the socket's notification.
-    QTimer::singleShot(0, this, [this, path = parsed.path] { emit readingReceived(path); });
+    // A sender that gave up has closed its end, and one that sends more than a request is no
+    // sender of ours: neither reading is taken.
+    char more = 0;
+    const ssize_t after = ::recv(connection->socket.get(), &more, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (after >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+        drop(connection);
+        return;
+    }
+    if (hasRoom_ && !hasRoom_()) {
+        sendAll(connection->socket.get(), Answer(AnswerCode::Busy));
+        drop(connection);
+        return;
+    }
+    // Taken only once the answer is on its way: a sender that has gone meanwhile makes the
+    // send fail, and its reading is dropped.
+    const bool answered = sendAll(connection->socket.get(), Answer(AnswerCode::Taken));
+    drop(connection);
+    if (answered)
+        emit readingReceived(parsed.path);
 }
 
 } // namespace ReadingHandOver

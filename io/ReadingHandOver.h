@@ -2,8 +2,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QSocketNotifier;
 
@@ -12,37 +16,61 @@ class QSocketNotifier;
 // runtime folder. One request per connection:
 //
 //   "ZTHO"   4 bytes
-//   1        1 byte, the version of this framing
-//   N        4 bytes, big-endian: the length of the path, 1 .. MaxPathBytes
-//   path     N bytes: an absolute path in UTF-8, without NUL
+//   V        1 byte: the version of this framing, Version
+//   N        4 bytes, big-endian: the length of what follows, at most MaxBodyBytes
+//   fields   the version's fields in their order, each as 4 bytes of length (big-endian) and
+//            that many bytes. Version 2 has one field, the path: absolute, no NUL, 1 ..
+//            MaxPathBytes bytes, the file's name as the system keeps it (see FileNames; UTF-8
+//            where the name is valid UTF-8).
 //
-// The running copy answers "ZTHO", 1, 'A' once it has taken the path, and closes the
-// connection. Anything else (another version, a longer path, more bytes after the path, a
-// connection that stays silent) is closed without an answer and without any other effect.
+// A field added later makes a new version. The version byte comes before anything whose
+// meaning depends on it, so a peer of another version is told so and nothing is ever read by
+// the rules of another version.
+//
+// The running copy answers "ZTHO", its own version and one code byte, then closes:
+//   'A'  taken: the reading is in the running copy's queue and will be opened;
+//   'B'  busy: too many readings wait already; nothing was taken;
+//   'V'  another version: the version byte of the answer is the one the running copy speaks;
+//        nothing was taken.
+// A reading is taken only once its answer has reached the sender's side of the connection: a
+// sender that gave up and closed is never answered, and its reading is dropped. Anything that
+// is not a request (garbage, a length out of bounds, a path that is not absolute, more bytes
+// after the request, a connection that stays silent) is closed without an answer and without
+// any other effect.
 namespace ReadingHandOver {
 
-class Request;
+class Connection;
 
 inline constexpr char Magic[4] = {'Z', 'T', 'H', 'O'};
-inline constexpr char Version = 1;
+inline constexpr char Version = 2;
 inline constexpr qsizetype HeaderBytes = 9;
+inline constexpr qsizetype FieldLengthBytes = 4;
 inline constexpr qsizetype MaxPathBytes = 4096;
-inline constexpr qsizetype MaxRequestBytes = HeaderBytes + MaxPathBytes;
-inline const QByteArray Accepted = QByteArrayLiteral("ZTHO\x01"
-                                                     "A");
+inline constexpr qsizetype MaxBodyBytes = FieldLengthBytes + MaxPathBytes;
+inline constexpr qsizetype MaxRequestBytes = HeaderBytes + MaxBodyBytes;
+inline constexpr qsizetype AnswerBytes = 6;
+
+enum class AnswerCode : char { Taken = 'A', Busy = 'B', OtherVersion = 'V' };
+QByteArray Answer(AnswerCode code);
+
+// How long a second start keeps trying, in all, before it says that the file could not be
+// handed over: long enough for a running copy that is busy starting or opening a reading.
+inline constexpr int SendTimeLimitMs = 10000;
 
 // The request that hands over a path; empty when the path cannot be handed over (not absolute,
-// empty, holding a NUL, longer than MaxPathBytes in UTF-8).
+// empty, holding a NUL, longer than MaxPathBytes as the system keeps it).
 QByteArray FrameRequest(const QString& absolutePath);
 
 struct Parsed {
     enum class State {
-        NeedMore, // a good beginning; the rest has not arrived yet
-        Invalid,  // not a request of this framing, whatever follows
-        Complete  // one whole request, nothing after it
+        NeedMore,     // a good beginning; the rest has not arrived yet
+        Invalid,      // not a request of this framing, whatever follows
+        OtherVersion, // a request of another version (in `version`); not read any further
+        Complete      // one whole request, nothing after it
     };
     State state = State::NeedMore;
-    QString path; // when Complete
+    int version = 0; // the version byte, once it has come
+    QString path;    // when Complete
 };
 
 // Judges the bytes received so far on one connection.
@@ -51,13 +79,22 @@ Parsed ParseRequest(QByteArrayView bytes);
 // True when the folder belongs to this user and nobody else may enter it.
 bool IsPrivateFolder(const QString& folder);
 
-// The second copy's side: hands the path to the running copy and waits for its answer, at most
-// timeoutMs in all. True once the running copy has taken it.
-bool Send(const QString& socketPath, const QString& absolutePath, int timeoutMs = 5000);
+struct SendResult {
+    bool taken = false;
+    QString reason; // why not, in words for the person who started the program
+};
+
+// The second copy's side: hands the path to the running copy and waits until it has taken the
+// reading, trying again while the running copy cannot take it yet (not listening yet, its
+// queue of connections or of readings full), at most timeLimitMs in all.
+SendResult Send(const QString& socketPath, const QString& absolutePath,
+                int timeLimitMs = SendTimeLimitMs);
 
 // The running copy's side: listens on the socket and reports each path handed over. Every
 // connection is read as data arrives, never blocking the event loop; a connection that has not
-// delivered a whole request within the peer time limit is dropped.
+// delivered a whole request within the peer time limit is dropped, and when too many are open
+// at once the one open longest makes room for the newest, so that idle or hostile connections
+// cannot keep a hand-over out.
 class Receiver : public QObject {
     Q_OBJECT
 public:
@@ -65,32 +102,37 @@ public:
     ~Receiver() override;
 
     // Listens at socketPath, user-only, replacing what a copy that was killed left there: only
-    // the holder of the single-instance lock calls this. False when the folder is not private to
-    // this user or the socket cannot be made.
-    bool listen(const QString& socketPath);
+    // the holder of the single-instance lock calls this. False, with the reason in *error (when
+    // given), when the folder is not private to this user or the socket cannot be made.
+    bool listen(const QString& socketPath, QString* error = nullptr);
     // Stops listening and removes the socket.
     void close();
     bool isListening() const;
 
     void setPeerTimeLimit(int milliseconds) { peerTimeLimitMs_ = milliseconds; }
+    // Asked before a reading is taken; when it says no, the sender hears "busy" and may try
+    // again. Without one there is always room.
+    void setRoomCheck(std::function<bool()> hasRoom) { hasRoom_ = std::move(hasRoom); }
 
-    // Connections served at once; more are closed at once.
-    static constexpr int MaxConnections = 8;
+    // Connections read at once; beyond that the one open longest is closed.
+    static constexpr int MaxConnections = 16;
 
 signals:
-    // A path handed over, reported once its connection has been answered.
+    // A path handed over, reported at once when the sender has been told it was taken.
     void readingReceived(const QString& path);
 
 private:
     void acceptConnections();
-    void readFrom(Request* request);
+    void readFrom(Connection* connection);
+    void drop(Connection* connection);
 
-    int listener_ = -1; // the listening socket's descriptor while listening
+    struct Place;
+    std::unique_ptr<Place> place_; // the socket's folder and name while listening
+    int listener_ = -1;            // the listening socket's descriptor while listening
     QSocketNotifier* incoming_ = nullptr;
-    QObject* requests_ = nullptr; // the connections being read, while listening
-    QString socketPath_;
+    QList<Connection*> connections_; // oldest first
     int peerTimeLimitMs_ = 3000;
-    int connections_ = 0;
+    std::function<bool()> hasRoom_;
 };
 
 } // namespace ReadingHandOver

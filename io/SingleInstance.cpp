@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SingleInstance {
@@ -23,34 +26,80 @@ QString nameOrDefault(const QString& programName) {
     return name.isEmpty() ? QStringLiteral("zenthari") : name;
 }
 
-// The user's runtime folder, private to the user. When the desktop provides none, a folder of
-// the user's own under the temporary folder, so that two users never share a lock.
-QString lockFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    const QString own =
-        QDir::tempPath() + QStringLiteral("/zenthari-%1").arg(static_cast<qulonglong>(getuid()));
-    QDir().mkpath(own);
-    QFile::setPermissions(own,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return own;
+void say(QString* problem, const QString& why) {
+    if (problem)
+        *problem = why;
+}
+
+bool isPrivateFolder(const struct stat& status) {
+    return S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// A folder of the user's own under the temporary folder, for a desktop without a runtime
+// folder. Anybody may create names there, so what is found under the name is looked at through
+// the opened folder itself: it must be a real folder (not a link) of this user, and is made
+// private when it is not yet. One that belongs to somebody else is never used: a lock planted
+// there could keep the program from starting.
+QString ownTemporaryFolder(QString* problem) {
+    const QString path =
+        QDir::tempPath() + QStringLiteral("/zenthari-%1").arg(static_cast<qulonglong>(geteuid()));
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        say(problem, QStringLiteral("the folder %1 cannot be made: %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return {};
+    }
+    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        say(problem, QStringLiteral("%1 is not a folder that can be used: %2")
+                         .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return {};
+    }
+    struct stat status {};
+    bool usable = ::fstat(folder, &status) == 0 && S_ISDIR(status.st_mode);
+    if (usable && status.st_uid != geteuid()) {
+        say(problem, QStringLiteral("the folder %1 belongs to another user").arg(path));
+        usable = false;
+    } else if (usable && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0 &&
+               ::fchmod(folder, S_IRWXU) != 0) {
+        say(problem, QStringLiteral("the folder %1 cannot be made private").arg(path));
+        usable = false;
+    } else if (!usable) {
+        say(problem, QStringLiteral("%1 is not a folder that can be used").arg(path));
+    }
+    ::close(folder);
+    return usable ? path : QString();
 }
 
 } // namespace
 
+QString LockFolder(QString* problem) {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (runtime.startsWith('/') && ::stat(runtime.constData(), &status) == 0 &&
+        isPrivateFolder(status))
+        return QFile::decodeName(runtime);
+    return ownTemporaryFolder(problem);
+}
+
 QString LockFilePath(const QString& programName) {
-    return lockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
+    return LockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
 }
 
 QString SocketPath(const QString& programName) {
-    return lockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".socket");
+    return LockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".socket");
 }
 
-Result Acquire(const QString& programName) {
+Result Acquire(const QString& programName, QString* problem) {
     if (heldLock)
         return Result::Acquired;
-    auto lock = std::make_unique<QLockFile>(LockFilePath(programName));
+    const QString folder = LockFolder(problem);
+    if (folder.isEmpty())
+        return Result::Unavailable;
+    const QString path =
+        folder + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
+    auto lock = std::make_unique<QLockFile>(path);
     // Only a lock whose process has gone counts as stale, however old it is: a copy that has
     // been running for days still holds its lock.
     lock->setStaleLockTime(0);
@@ -58,8 +107,10 @@ Result Acquire(const QString& programName) {
         heldLock = std::move(lock);
         return Result::Acquired;
     }
-    return lock->error() == QLockFile::LockFailedError ? Result::AlreadyRunning
-                                                       : Result::Unavailable;
+    if (lock->error() == QLockFile::LockFailedError)
+        return Result::AlreadyRunning;
+    say(problem, QStringLiteral("the lock file %1 cannot be made").arg(path));
+    return Result::Unavailable;
 }
 
 void Release() {

@@ -120,6 +120,7 @@ private slots:
     void helpAndVersion();
     void batchAnswersInOrder();
     void batchBoundsLongLines();
+    void batchRefusesFieldsGivenTwice();
     void batchAnswersEachLineAsItArrives();
     void batchAnswersTheWholeLagnaDomain();
     void readingRoundTrip();
@@ -580,6 +581,36 @@ void CliCommandsTest::readingWriteReportsLostCharacters() {
 }
 
 // Each row: what arrives on standard input, and a word the refusal must contain.
+void CliCommandsTest::batchRefusesFieldsGivenTwice() {
+    // Each line: the request, and the field named twice (empty when none is).
+    const QList<std::pair<QByteArray, QString>> cases = {
+        {R"({"op":"sun-sign","month":2,"day":29,"month":3})", "month"},
+        {R"({"op":"sun-sign","op":"sun-sign","month":2,"day":29})", "op"},
+        {R"({"op":"sun-sign","month":2,"d\u0061y":29,"day":29})", "day"},
+        {R"({"op":"sun-sign","month":2,"day":29,"x":{"a":1,"a":2}})", "a"},
+        // Not twice: the same name in two objects, or inside a text.
+        {R"({"op":"sun-sign","month":2,"day":29,"x":[{"a":1},{"a":2}]})", ""},
+        {R"({"op":"lagna-info","vedic":"vedic\":\"Thula"})", ""},
+        {R"({"op":"sun-sign","month":2,"day":29})", ""}};
+    QByteArray input;
+    for (const auto& [line, twice] : cases)
+        input += line + '\n';
+    const Run run = runCli({"batch"}, input);
+    QCOMPARE(run.exitCode, 1);
+    const QList<QByteArray> lines = outputLines(run.out);
+    QCOMPARE(lines.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        const QString error = parseObject(lines[i]).value("error").toString();
+        const QString twice = cases[i].second;
+        if (twice.isEmpty())
+            QVERIFY2(!error.contains("more than once"), lines[i].constData());
+        else
+            QVERIFY2(error.contains(QStringLiteral("\"%1\" is given more than once").arg(twice)),
+                     lines[i].constData());
+    }
+    QCOMPARE(parseObject(lines.last()).value("SunSign").toString(), QStringLiteral("Pisces"));
+}
+
 void CliCommandsTest::readingWriteRefuses_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("messageWord");
@@ -609,6 +640,12 @@ void CliCommandsTest::readingWriteRefuses_data() {
     QTest::newRow("object value") << compact(nested) << "Month";
     QTest::newRow("unknown field") << compact(extra) << "City";
     QTest::newRow("too large") << QByteArray(9 * 1024 * 1024, ' ') << "larger than";
+    // JSON parsers keep one of two values silently; the reading would be a guess.
+    const QByteArray whole = compact(good);
+    QTest::newRow("a field twice")
+        << QByteArray(whole.chopped(1) + ",\"Name\":\"Ravi\"}") << "\"Name\" more than once";
+    QTest::newRow("a field twice, once escaped")
+        << QByteArray(whole.chopped(1) + ",\"N\\u0061me\":\"Ravi\"}") << "\"Name\" more than once";
 }
 
 void CliCommandsTest::readingWriteRefuses() {
@@ -653,7 +690,7 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
     const QList<QPair<QString, QByteArray>> unreadable = {
         {dir.filePath("missing.ved"), "no such file"},
         {dir.path(), "it is a folder"},
-        {pipe, "it is not a plain file"}};
+        {pipe, "it is a named pipe, not a plain file"}};
     for (const auto& [path, why] : unreadable) {
         const Run run = runCli({"reading", "read", path});
         QCOMPARE(run.exitCode, 2);

@@ -3,8 +3,10 @@
 // sender against a receiver running in another thread. The same with real processes is in
 // tests/scripts/test_shell_handover_strangers.sh.
 
+#include "io/FileNames.h"
 #include "io/ReadingHandOver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -14,7 +16,11 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using ReadingHandOver::FrameRequest;
@@ -26,18 +32,23 @@ Q_DECLARE_METATYPE(State)
 
 namespace {
 
-QByteArray header(quint32 length, char version = ReadingHandOver::Version) {
-    QByteArray bytes("ZTHO");
-    bytes.append(version);
-    char be[4];
-    qToBigEndian(length, be);
-    bytes.append(be, 4);
-    return bytes;
+QByteArray be32(quint32 value) {
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
 }
 
-QByteArray request(const QByteArray& path) {
-    return header(quint32(path.size())) + path;
+// The beginning of a request: magic, version, length of the rest.
+QByteArray header(quint32 bodyLength, char version = ReadingHandOver::Version) {
+    return QByteArray("ZTHO") + version + be32(bodyLength);
 }
+
+// A request as framed, for any bytes as the path.
+QByteArray request(const QByteArray& path, char version = ReadingHandOver::Version) {
+    return header(quint32(4 + path.size()), version) + be32(quint32(path.size())) + path;
+}
+
+const QByteArray Taken = ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Taken);
 
 // A client on the receiver's socket that sends bytes and records what comes back.
 struct Client {
@@ -90,13 +101,30 @@ private slots:
             QCOMPARE(ParseRequest(QByteArrayView(frame).first(size)).state, State::NeedMore);
     }
 
+    void namesThatAreNoUtf8ComeBackByteForByte_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("Latin-1 accent") << QByteArray("/home/chlo\xe9/asha.ved");
+        QTest::newRow("lone continuation byte") << QByteArray("/tmp/\x80.ved");
+        QTest::newRow("overlong slash") << QByteArray("/tmp/\xc0\xaf.ved");
+        QTest::newRow("encoded surrogate") << QByteArray("/tmp/\xed\xa0\x80.ved");
+        QTest::newRow("cut sequence at the end") << QByteArray("/tmp/x\xc3");
+    }
+    void namesThatAreNoUtf8ComeBackByteForByte() {
+        // A file name is bytes: the running copy must open the very file the start was given.
+        QFETCH(QByteArray, name);
+        const Parsed parsed = ParseRequest(request(name));
+        QCOMPARE(parsed.state, State::Complete);
+        QCOMPARE(FileNames::ToNative(parsed.path), name);
+        QCOMPARE(FrameRequest(FileNames::FromNative(name)), request(name));
+    }
+
     void pathsThatCannotBeFramed_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("empty") << QString();
         QTest::newRow("relative") << QStringLiteral("readings/asha.ved");
         QTest::newRow("NUL") << QStringLiteral("/tmp/a") + QChar(0) + QStringLiteral("b.ved");
         QTest::newRow("too long") << QLatin1Char('/') + QString(4096, QLatin1Char('a'));
-        QTest::newRow("too long in UTF-8") << QLatin1Char('/') + QString(2048, QChar(0xe9));
+        QTest::newRow("too long as bytes") << QLatin1Char('/') + QString(2048, QChar(0xe9));
     }
     void pathsThatCannotBeFramed() {
         QFETCH(QString, path);
@@ -109,23 +137,41 @@ private slots:
         QTest::newRow("first byte wrong") << QByteArray("Y");
         QTest::newRow("web request") << QByteArray("GET / HTTP/1.0\r\n\r\n");
         QTest::newRow("lower-case magic") << QByteArray("ztho");
-        QTest::newRow("version 0") << header(10, 0);
-        QTest::newRow("version 2, however well formed") << header(10, 2) + "/tmp/x.ved";
-        QTest::newRow("length 0") << header(0);
-        QTest::newRow("length one too many") << header(4097);
-        QTest::newRow("length 4 GiB") << header(0xffffffffu);
-        QTest::newRow("relative path, first byte") << header(5) + "x";
+        QTest::newRow("body length 0") << header(0);
+        QTest::newRow("body without a path") << header(4);
+        QTest::newRow("body one too many") << header(4 + 4097);
+        QTest::newRow("body 4 GiB") << header(0xffffffffu);
+        QTest::newRow("path length 0") << header(5) + be32(0);
+        QTest::newRow("path longer than the body") << header(14) + be32(11) + "/tmp/x.ved";
+        QTest::newRow("path shorter than the body") << header(14) + be32(9) + "/tmp/x.ved";
+        QTest::newRow("relative path, first byte") << header(9) + be32(5) + "x";
         QTest::newRow("NUL inside") << request(QByteArray("/tmp/a\0b.ved", 12));
-        QTest::newRow("lone continuation byte") << request("/tmp/\x80.ved");
-        QTest::newRow("overlong slash") << request("/tmp/\xc0\xaf.ved");
-        QTest::newRow("encoded surrogate") << request("/tmp/\xed\xa0\x80.ved");
-        QTest::newRow("cut sequence at the end") << request("/tmp/x\xc3");
         QTest::newRow("a byte after the request") << good + "x";
         QTest::newRow("two requests") << good + good;
     }
     void hostileBytesAreRefused() {
         QFETCH(QByteArray, bytes);
         QCOMPARE(ParseRequest(bytes).state, State::Invalid);
+    }
+
+    void otherVersionsAreNeverReadFurther_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("version");
+        // What an older copy sent: the path right after the length.
+        QTest::newRow("version 1") << header(10, 1) + "/tmp/x.ved" << 1;
+        QTest::newRow("version 0, nothing more") << QByteArray("ZTHO\0", 5) << 0;
+        // A later version with a field more: told apart at its fifth byte.
+        QTest::newRow("version 3, a field more")
+            << request("/tmp/x.ved", 3) + be32(5) + "token" << 3;
+        QTest::newRow("version 255, garbage after") << QByteArray("ZTHO\xff\xff\xff") << 255;
+    }
+    void otherVersionsAreNeverReadFurther() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, version);
+        const Parsed parsed = ParseRequest(bytes);
+        QCOMPARE(parsed.state, State::OtherVersion);
+        QCOMPARE(parsed.version, version);
+        QVERIFY(parsed.path.isEmpty());
     }
 
     void randomBytesNeverPassForARequest() {
@@ -137,7 +183,7 @@ private slots:
             for (char& c : bytes)
                 c = char(random.bounded(256));
             if (round % 2)
-                bytes.replace(0, qMin<qsizetype>(5, bytes.size()), QByteArray("ZTHO\x01", 5));
+                bytes.replace(0, qMin<qsizetype>(5, bytes.size()), QByteArray("ZTHO\x02", 5));
             const Parsed parsed = ParseRequest(bytes);
             if (parsed.state == State::Complete)
                 QCOMPARE(FrameRequest(parsed.path), bytes);
@@ -152,9 +198,58 @@ private slots:
         Client client(socketPath());
         QVERIFY(client.send(request("/home/asha/x.ved")));
         QTRY_VERIFY(client.closed);
-        QCOMPARE(client.answer, ReadingHandOver::Accepted);
+        QCOMPARE(client.answer, Taken);
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/home/asha/x.ved"));
+    }
+
+    void aPeerOfAnotherVersionIsToldSo() {
+        ReadingHandOver::Receiver receiver;
+        QVERIFY(receiver.listen(socketPath()));
+        QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
+        Client client(socketPath());
+        QVERIFY(client.send(header(10, 1) + "/tmp/x.ved"));
+        QTRY_VERIFY(client.closed);
+        QCOMPARE(client.answer, ReadingHandOver::Answer(ReadingHandOver::AnswerCode::OtherVersion));
+        QCOMPARE(client.answer.at(4), ReadingHandOver::Version);
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 0);
+    }
+
+    void aReadingIsTakenOnlyWhileItsSenderWaits() {
+        ReadingHandOver::Receiver receiver;
+        QVERIFY(receiver.listen(socketPath()));
+        QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
+
+        // A sender that gave up: the whole request sent, then closed before the running copy
+        // got to it (as while it was stopped or busy).
+        const QByteArray address = QFile::encodeName(socketPath());
+        sockaddr_un where{};
+        where.sun_family = AF_UNIX;
+        std::memcpy(where.sun_path, address.constData(), size_t(address.size()));
+        const int gaveUp = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QCOMPARE(::connect(gaveUp, reinterpret_cast<sockaddr*>(&where), sizeof where), 0);
+        const QByteArray bytes = request("/tmp/gave-up.ved");
+        QCOMPARE(::send(gaveUp, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+        ::close(gaveUp);
+        QTest::qWait(300);
+        QCOMPARE(received.size(), 0);
+
+        // No room for more readings: the sender hears "busy" and nothing is taken.
+        receiver.setRoomCheck([] { return false; });
+        Client busy(socketPath());
+        QVERIFY(busy.send(request("/tmp/busy.ved")));
+        QTRY_VERIFY(busy.closed);
+        QCOMPARE(busy.answer, ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Busy));
+        QTest::qWait(50);
+        QCOMPARE(received.size(), 0);
+
+        receiver.setRoomCheck([] { return true; });
+        Client waiting(socketPath());
+        QVERIFY(waiting.send(request("/tmp/waiting.ved")));
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/tmp/waiting.ved"));
+        QTRY_COMPARE(waiting.answer, Taken);
     }
 
     void receiverDropsStrangersWithoutAnAnswer_data() {
@@ -162,7 +257,6 @@ private slots:
         QTest::newRow("garbage") << QByteArray("hello, is anybody there?");
         QTest::newRow("huge") << header(1u << 30) + QByteArray(1 << 20, '/');
         QTest::newRow("zeros, 4 MiB") << QByteArray(4 << 20, '\0');
-        QTest::newRow("other version") << header(10, 7) + "/tmp/x.ved";
         QTest::newRow("request and more") << request("/tmp/x.ved") + "/tmp/y.ved";
         QTest::newRow("half, then silence") << request("/tmp/x.ved").left(11);
     }
@@ -198,35 +292,32 @@ private slots:
         Client good(socketPath());
         QVERIFY(good.send(request("/tmp/z.ved")));
         QTRY_VERIFY(good.closed);
-        QCOMPARE(good.answer, ReadingHandOver::Accepted);
+        QCOMPARE(good.answer, Taken);
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/tmp/z.ved"));
         QVERIFY(!hanging.closed);
     }
 
-    void tooManyConnectionsAreTurnedAway() {
+    void idleConnectionsCannotKeepAHandOverOut() {
         ReadingHandOver::Receiver receiver;
-        receiver.setPeerTimeLimit(400);
+        receiver.setPeerTimeLimit(60000);
         QVERIFY(receiver.listen(socketPath()));
         QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
 
-        std::vector<std::unique_ptr<Client>> silent;
-        for (int i = 0; i < ReadingHandOver::Receiver::MaxConnections; ++i) {
-            silent.push_back(std::make_unique<Client>(socketPath()));
-            QVERIFY(silent.back()->send("Z"));
+        // Far more idle connections than are read at once, each with a greeting and no more.
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 3 * ReadingHandOver::Receiver::MaxConnections; ++i) {
+            idle.push_back(std::make_unique<Client>(socketPath()));
+            QVERIFY(idle.back()->send("ZT"));
         }
-        QTest::qWait(100);
-        Client extra(socketPath());
-        QVERIFY(extra.send(request("/tmp/x.ved")));
-        QTRY_VERIFY(extra.closed);
-        QVERIFY(extra.answer.isEmpty());
-        // Once the silent ones are dropped there is room again.
-        for (const auto& client : silent)
-            QTRY_VERIFY(client->closed);
-        Client later(socketPath());
-        QVERIFY(later.send(request("/tmp/x.ved")));
-        QTRY_COMPARE(later.answer, ReadingHandOver::Accepted);
+        QTest::qWait(200);
+        Client good(socketPath());
+        QVERIFY(good.send(request("/tmp/x.ved")));
+        QTRY_COMPARE(good.answer, Taken);
         QTRY_COMPARE(received.size(), 1);
+        // The oldest made room; the newest are still being waited for.
+        QTRY_VERIFY(idle.front()->closed);
+        QVERIFY(!idle.back()->closed);
     }
 
     void theSocketIsTheUsersAlone() {
@@ -251,7 +342,9 @@ private slots:
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner | QFileDevice::ExeOther));
         QVERIFY(!ReadingHandOver::IsPrivateFolder(shared.path()));
-        QVERIFY(!receiver.listen(shared.filePath(QStringLiteral("zenthari.socket"))));
+        QString why;
+        QVERIFY(!receiver.listen(shared.filePath(QStringLiteral("zenthari.socket")), &why));
+        QVERIFY2(why.contains("not private"), qPrintable(why));
         QVERIFY(!QFile::exists(shared.filePath(QStringLiteral("zenthari.socket"))));
         QVERIFY(ReadingHandOver::IsPrivateFolder(folder.path()));
     }
@@ -273,21 +366,103 @@ private slots:
             Qt::BlockingQueuedConnection);
         QVERIFY(listening);
 
-        QVERIFY(ReadingHandOver::Send(socketPath(), QStringLiteral("/home/asha/y.ved")));
+        const ReadingHandOver::SendResult sent =
+            ReadingHandOver::Send(socketPath(), QStringLiteral("/home/asha/y.ved"));
+        QVERIFY2(sent.taken, qPrintable(sent.reason));
         QTRY_COMPARE(received, QStringList{QStringLiteral("/home/asha/y.ved")});
         // A path that cannot be framed is not sent at all.
-        QVERIFY(!ReadingHandOver::Send(socketPath(), QStringLiteral("relative.ved")));
+        const ReadingHandOver::SendResult relative =
+            ReadingHandOver::Send(socketPath(), QStringLiteral("relative.ved"));
+        QVERIFY(!relative.taken);
+        QVERIFY2(relative.reason.contains("absolute"), qPrintable(relative.reason));
         QTest::qWait(50);
         QCOMPARE(received.size(), 1);
+
+        // While the running copy has no room, the sender tries again until there is.
+        int refusals = 0;
+        QMetaObject::invokeMethod(
+            receiver, [&] { receiver->setRoomCheck([&refusals] { return ++refusals > 3; }); },
+            Qt::BlockingQueuedConnection);
+        const ReadingHandOver::SendResult later =
+            ReadingHandOver::Send(socketPath(), QStringLiteral("/home/asha/z.ved"));
+        QVERIFY2(later.taken, qPrintable(later.reason));
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(refusals, 4);
 
         running.quit();
         QVERIFY(running.wait(5000));
     }
 
+    void aLongRuntimeFolderStillGetsASocket() {
+        // Deeper than a socket address can name: 107 bytes at most.
+        QString deep = folder.path();
+        while (QFile::encodeName(deep).size() < 140)
+            deep += QStringLiteral("/a-rather-long-folder-name");
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QFile::setPermissions(deep, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner));
+        const QString path = deep + QStringLiteral("/zenthari.socket");
+
+        QThread running;
+        auto* receiver = new ReadingHandOver::Receiver;
+        receiver->moveToThread(&running);
+        connect(&running, &QThread::finished, receiver, &QObject::deleteLater);
+        QStringList received;
+        connect(receiver, &ReadingHandOver::Receiver::readingReceived, this,
+                [&received](const QString& p) { received << p; });
+        running.start();
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            receiver, [&] { listening = receiver->listen(path); }, Qt::BlockingQueuedConnection);
+        QVERIFY(listening);
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+
+        const ReadingHandOver::SendResult sent =
+            ReadingHandOver::Send(path, QStringLiteral("/home/asha/deep.ved"));
+        QVERIFY2(sent.taken, qPrintable(sent.reason));
+        QTRY_COMPARE(received, QStringList{QStringLiteral("/home/asha/deep.ved")});
+        running.quit();
+        QVERIFY(running.wait(5000));
+    }
+
+    void aSenderIsToldWhenTheRunningCopyIsAnotherVersion() {
+        QThread running;
+        auto* newer = new QLocalServer;
+        newer->moveToThread(&running);
+        connect(&running, &QThread::finished, newer, &QObject::deleteLater);
+        connect(newer, &QLocalServer::newConnection, newer, [newer] {
+            QLocalSocket* peer = newer->nextPendingConnection();
+            peer->write(QByteArray("ZTHO\x03V", 6));
+            peer->flush();
+            peer->disconnectFromServer();
+        });
+        running.start();
+        const QString path = folder.filePath(QStringLiteral("newer.socket"));
+        bool listening = false;
+        QMetaObject::invokeMethod(
+            newer,
+            [&] {
+                newer->setSocketOptions(QLocalServer::UserAccessOption);
+                listening = newer->listen(path);
+            },
+            Qt::BlockingQueuedConnection);
+        QVERIFY(listening);
+        const ReadingHandOver::SendResult sent =
+            ReadingHandOver::Send(path, QStringLiteral("/tmp/x.ved"), 3000);
+        QVERIFY(!sent.taken);
+        QVERIFY2(sent.reason.contains("hand-over version 3"), qPrintable(sent.reason));
+        running.quit();
+        QVERIFY(running.wait(5000));
+    }
+
     void senderGivesUpOnSilenceAndOnNobody() {
-        // Nobody listening: false once the short grace for a copy still starting has passed.
-        QVERIFY(!ReadingHandOver::Send(folder.filePath(QStringLiteral("nobody.socket")),
-                                       QStringLiteral("/tmp/x.ved"), 300));
+        // Nobody listening: not taken once the time limit has passed, and said why.
+        const ReadingHandOver::SendResult nobody = ReadingHandOver::Send(
+            folder.filePath(QStringLiteral("nobody.socket")), QStringLiteral("/tmp/x.ved"), 300);
+        QVERIFY(!nobody.taken);
+        QVERIFY2(nobody.reason.contains("no socket"), qPrintable(nobody.reason));
 
         // A server that takes the connection and never answers: false at the time limit.
         QThread running;
@@ -307,7 +482,11 @@ private slots:
         QVERIFY(listening);
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!ReadingHandOver::Send(path, QStringLiteral("/tmp/x.ved"), 500));
+        const ReadingHandOver::SendResult silence =
+            ReadingHandOver::Send(path, QStringLiteral("/tmp/x.ved"), 500);
+        QVERIFY(!silence.taken);
+        QVERIFY2(silence.reason.contains("did not take the reading within 0.5 s"),
+                 qPrintable(silence.reason));
         QVERIFY(timer.elapsed() < 4000);
         running.quit();
         QVERIFY(running.wait(5000));

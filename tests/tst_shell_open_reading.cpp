@@ -215,19 +215,22 @@ private slots:
         question.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &question);
         const qsizetype before = opened.size();
+        // Readings that come meanwhile wait in turn; none replaces another.
         StartUp::OpenReading(at("notes.txt"));
-        StartUp::OpenReading(at("y.ved")); // the later one replaces the waiting one
+        StartUp::OpenReading(at("x.ved"));
+        StartUp::OpenReading(at("y.ved"));
         QTest::qWait(300);
         QCOMPARE(opened.size(), before);
         QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
         QVERIFY(question.isVisible());
 
+        // Once it closes they are opened in the order they came, the message included.
         question.close();
-        QTRY_COMPARE(opened.size(), before + 1);
-        QCOMPARE(opened.last(), at("y.ved"));
+        QTRY_COMPARE(opened.size(), before + 3);
+        QCOMPARE(opened.mid(before), QStringList({at("notes.txt"), at("x.ved"), at("y.ved")}));
         settle();
         QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
-        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(outcome().messages, QStringList{"Please Check The File. (critical)"});
     }
 
     void theMainWindowComesToTheFront() {
@@ -283,13 +286,15 @@ private slots:
         QCOMPARE(opened.last(), at("x.ved"));
 
         const qsizetype count = opened.size();
-        QCOMPARE(send(ReadingHandOver::FrameRequest(at("y.ved"))), ReadingHandOver::Accepted);
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("y.ved"))),
+                 ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Taken));
         QTRY_COMPARE(opened.size(), count + 1);
         settle();
         QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
 
         // A bad file handed over gets the open button's message there.
-        QCOMPARE(send(ReadingHandOver::FrameRequest(at("upper.VED"))), ReadingHandOver::Accepted);
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("upper.VED"))),
+                 ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Taken));
         QTRY_COMPARE(opened.size(), count + 2);
         settle();
         QCOMPARE(outcome().messages, QStringList{"Please Check The File. (critical)"});

@@ -209,15 +209,21 @@ private slots:
 
     void anUnreadableStoreStopsQuietly() {
         SettingsStore store(appName);
-        // A folder where the file should be: it can be neither read nor written.
-        QVERIFY(QDir().mkpath(store.fileName()));
+        // A plain file where the store's folder should be: the store can be neither read nor
+        // written, and a file outside the store's own folder is never moved aside.
+        const QString folder = QFileInfo(store.fileName()).absolutePath();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a folder");
+        blocker.close();
         UrlRecorder recorder;
         UpdateReminder(store, Today);
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QVERIFY(recorder.urls.isEmpty());
         QVERIFY(!store.read(Reminder::DurationKey).has_value());
         QVERIFY(!store.write(Reminder::DurationKey, "x"));
-        QVERIFY(QFileInfo(store.fileName()).isDir());
+        QVERIFY(QFileInfo(folder).isFile());
     }
 
     void aStoreThatCannotBeWrittenStillHonoursTheAnswer_data() {

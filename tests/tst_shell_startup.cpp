@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_shell_startup : public QObject {
     Q_OBJECT
@@ -92,6 +96,71 @@ private slots:
         // A name the folder cannot hold: no lock can be made, and starting beats refusing.
         QCOMPARE(SingleInstance::Acquire("no/such/folder/zenthari"),
                  SingleInstance::Result::Unavailable);
+    }
+
+    void theLockFolderIsTheUsersAlone_data() {
+        QTest::addColumn<QString>("found"); // what is at the folder's name beforehand
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing yet") << "" << true << "";
+        QTest::newRow("ours, open to others") << "open" << true << "";
+        QTest::newRow("another user's") << "foreign" << false << "belongs to another user";
+        QTest::newRow("a link to a folder") << "link" << false << "not a folder that can be used";
+        QTest::newRow("a plain file") << "file" << false << "not a folder that can be used";
+    }
+    void theLockFolderIsTheUsersAlone() {
+        QFETCH(QString, found);
+        QFETCH(bool, usable);
+        QFETCH(QString, problem);
+        if (found == "foreign" && ::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        // No runtime folder (or one others may enter): the lock goes under the temporary folder.
+        QTemporaryDir temporary;
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmpBefore = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            qputenv("TMPDIR", tmpBefore);
+        });
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const auto privateAgain = qScopeGuard([&] {
+            QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner);
+        });
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const QString folder = temporary.filePath(QStringLiteral("zenthari-%1").arg(::geteuid()));
+        const QByteArray name = QFile::encodeName(folder);
+        if (found == "open" || found == "foreign") {
+            QCOMPARE(::mkdir(name.constData(), 0777), 0);
+            QCOMPARE(::chmod(name.constData(), 0777), 0);
+            if (found == "foreign")
+                QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        } else if (found == "link") {
+            QVERIFY(QDir().mkpath(temporary.filePath("elsewhere")));
+            QVERIFY(QFile::link(temporary.filePath("elsewhere"), folder));
+        } else if (found == "file") {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        QString why;
+        const SingleInstance::Result result = SingleInstance::Acquire("zenthari-lock-test", &why);
+        if (!usable) {
+            QCOMPARE(result, SingleInstance::Result::Unavailable);
+            QVERIFY2(why.contains(problem), qPrintable(why));
+            QVERIFY(!QFile::exists(folder + "/zenthari-lock-test.lock"));
+            return;
+        }
+        QCOMPARE(result, SingleInstance::Result::Acquired);
+        QCOMPARE(SingleInstance::LockFolder(), folder);
+        QVERIFY(QFile::exists(folder + "/zenthari-lock-test.lock"));
+        struct stat status {};
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QVERIFY(S_ISDIR(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        SingleInstance::Release();
     }
 
     void endProgramWithoutWindowsEndsOnce() {

@@ -82,5 +82,17 @@ if [ -w /dev/full ]; then
     [ $? -eq 2 ] && [ -s "$work/err" ] || fail "reading read into a full disk did not fail"
 fi
 
+# A closed standard output throws every answer away: that too is a failure, with a message.
+"$cli" lagna --month 3 --day 15 --hour 10 --minute 30 >&- 2>"$work/err"
+[ $? -eq 2 ] && grep -q 'standard output is closed' "$work/err" || fail "lagna into a closed output"
+"$cli" batch <"$work/requests.jsonl" >&- 2>"$work/err"
+[ $? -eq 2 ] && grep -q 'standard output is closed' "$work/err" || fail "batch into a closed output"
+"$cli" reading read "$work/asha.ved" >&- 2>"$work/err"
+[ $? -eq 2 ] && grep -q 'standard output is closed' "$work/err" || fail "reading into a closed output"
+"$cli" --version >&- 2>"$work/err"
+[ $? -eq 2 ] && [ -s "$work/err" ] || fail "--version into a closed output did not fail"
+# Writing a reading prints nothing there, so it does not need standard output.
+"$cli" reading write "$work/closed.ved" <<<"$reading" >&- || fail "reading write with output closed"
+
 [ "$failures" -eq 0 ] && echo "all zenthari-cli examples passed"
 exit $((failures > 0))

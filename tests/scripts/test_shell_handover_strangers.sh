@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Strangers on the running copy's hand-over socket: garbage, a huge message, another version, a
-# path that is not absolute, half a message from a peer that then hangs or dies. Each is closed
-# without an answer and changes nothing in the running copy, which still takes a good hand-over
-# afterwards, also while a hanging peer keeps its connection open. A request framed by hand, as
-# the framing is documented, is answered and opened.
+# Strangers on the running copy's hand-over socket: garbage, a huge message, a path that is not
+# absolute, half a message from a peer that then hangs or dies. Each is closed without an answer
+# and changes nothing in the running copy, which still takes a good hand-over afterwards, also
+# while a hanging peer keeps its connection open. A request of another version is told the
+# version the running copy speaks and changes nothing either. A request framed by hand, as the
+# framing is documented, is answered and opened.
 source "$(dirname "$0")/shell_common.sh"
 source "$(dirname "$0")/reading_common.sh"
 : "${ZENTHARI_HANDOVER_PEER:?path of the handover_peer test program}"
@@ -24,8 +25,11 @@ be32() {
 
 # frame PATH: the request that hands PATH over.
 frame() {
-    printf 'ZTHO\001'
-    be32 "$(printf '%s' "$1" | wc -c)"
+    local length
+    length=$(printf '%s' "$1" | wc -c)
+    printf 'ZTHO\002'
+    be32 $((length + 4))
+    be32 "$length"
     printf '%s' "$1"
 }
 
@@ -55,23 +59,28 @@ stranger() {
 }
 
 garbage() { printf 'GET / HTTP/1.0\r\n\r\n'; }
-huge() { printf 'ZTHO\001'; be32 $((1 << 30)); head -c 8388608 /dev/zero; }
-other_version() { printf 'ZTHO\002'; be32 10; printf '/x/y/z.ved'; }
+huge() { printf 'ZTHO\002'; be32 $((1 << 30)); head -c 8388608 /dev/zero; }
+older_version() { printf 'ZTHO\001'; be32 10; printf '/x/y/z.ved'; }
 trailing() { frame "$work/y.ved"; printf 'more'; }
-half() { frame "$work/y.ved" | head -c 12; }
+half() { frame "$work/y.ved" >"$work/whole.in" && head -c 12 "$work/whole.in"; }
 
 stranger garbage garbage
 stranger random head -c 100000 /dev/urandom
 stranger huge huge
 stranger zeros head -c 16777216 /dev/zero
-stranger version other_version
 stranger relative frame "x.ved"
 stranger trailing trailing
 # Half a request, then silence: dropped once the time limit has passed.
 stranger half half
 
+# A request of the earlier framing is told which version the running copy speaks, no more.
+older_version >"$work/older.in"
+"$peer" "$socket" <"$work/older.in" >"$work/older.out" 2>&1 || fail "the older peer could not connect"
+grep -q '^answer 5a54484f0256$' "$work/older.out" || fail "the older peer got: $(cat "$work/older.out")"
+
 # A peer that sends half a request and hangs keeps its connection; one that dies leaves none.
-frame "$work/y.ved" | head -c 20 >"$work/twenty.in"
+frame "$work/y.ved" >"$work/whole.in"
+head -c 20 "$work/whole.in" >"$work/twenty.in"
 "$peer" "$socket" --hold <"$work/twenty.in" >"$work/hang.out" 2>&1 &
 hanging=$!
 started+=("$hanging")
@@ -86,6 +95,21 @@ done
 kill -9 "$dying"
 wait "$dying" 2>/dev/null || true
 
+# Idle peers that greet and say no more, more of them than the running copy reads at once.
+printf 'ZTHO' >"$work/greeting.in"
+idle=()
+for i in $(seq 24); do
+    "$peer" "$socket" --hold <"$work/greeting.in" >"$work/idle$i.out" 2>&1 &
+    idle+=("$!")
+    started+=("$!")
+done
+for i in $(seq 24); do
+    for _ in $(seq 100); do
+        grep -q '^sent' "$work/idle$i.out" 2>/dev/null && break
+        sleep 0.1
+    done
+done
+
 kill -0 "$first" 2>/dev/null || fail "the running copy died"
 after=$(wc -l <"$work/first.err")
 if [ "$after" -ne "$before" ]; then
@@ -93,7 +117,7 @@ if [ "$after" -ne "$before" ]; then
 fi
 [ "$(last_result "$work/first.err")" = "$x_sign" ] || fail "the running copy lost its result"
 
-# While the hanging peer still waits, a good hand-over goes through at once.
+# While the hanging and the idle peers still wait, a good hand-over goes through.
 set +e
 timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/second.err"
 status=$?
@@ -103,10 +127,10 @@ grep -q '^zenthari message:' "$work/second.err" && fail "the good hand-over show
 wait_for_results "$first" "$work/first.err" 2
 [ "$(last_result "$work/first.err")" = "$y_sign" ] || fail "the good hand-over was not shown"
 
-# A request made by hand, byte for byte as documented, is answered "ZTHO", 1, "A" and opened.
+# A request made by hand, byte for byte as documented, is answered "ZTHO", 2, "A" and opened.
 frame "$work/x.ved" >"$work/byhand.in"
 "$peer" "$socket" <"$work/byhand.in" >"$work/byhand.out" 2>&1 || fail "cannot connect"
-grep -q '^answer 5a54484f0141$' "$work/byhand.out" || fail "the answer was: $(cat "$work/byhand.out")"
+grep -q '^answer 5a54484f0241$' "$work/byhand.out" || fail "the answer was: $(cat "$work/byhand.out")"
 wait_for_results "$first" "$work/first.err" 3
 [ "$(last_result "$work/first.err")" = "$x_sign" ] || fail "the request by hand was not opened"
 echo "PASS: strangers changed nothing; good hand-overs still went through"
