@@ -11,6 +11,9 @@ write_reading "$work/x.ved" March 15 10 30
 write_reading "$work/y.ved" July 4 18 0
 write_reading "$work/readings/z.ved" December 1 4 45
 write_reading "$work/readings/with space.ved" October 20 2 15
+# A name that is not UTF-8: the Latin-1 "é" is the single byte E9.
+latin1_name="$work/readings/new"$'\xe9'".ved"
+write_reading "$latin1_name" July 4 18 0
 printf 'not a reading\n' >"$work/notes.txt"
 x_sign=$(sign_of 3 15 10 30)
 y_sign=$(sign_of 7 4 18 0)
@@ -59,8 +62,22 @@ hand_over 4 "file://$work/readings/with%20space.ved"
     fail "the address arrived as $(last_reading "$work/first.err")"
 [ "$(last_result "$work/first.err")" = "$space_sign" ] || fail "the address's reading was not shown"
 
+# Names that are not UTF-8 reach the running copy byte for byte, given as they are and as an
+# address; a file whose name is the UTF-8 "é" is not it.
+hand_over 5 "$latin1_name"
+[ "$(last_result "$work/first.err")" = "$y_sign" ] || fail "the Latin-1 name's reading was not shown"
+hand_over 6 "file://$work/readings/new%E9.ved"
+[ "$(last_result "$work/first.err")" = "$y_sign" ] ||
+    fail "the Latin-1 name's address did not show its reading"
+set +e
+timeout 60 "$ZENTHARI_BIN" "$work/readings/newé.ved" 2>"$work/utf8.err"
+status=$?
+set -e
+[ "$status" -eq 2 ] && grep -q "there is no such file" "$work/utf8.err" ||
+    fail "the UTF-8 name found the Latin-1 file (status $status: $(cat "$work/utf8.err"))"
+
 # A file that is not a reading gets the open dialog's message, in the running copy.
-hand_over 5 "$work/notes.txt"
+hand_over 7 "$work/notes.txt"
 grep -q '^zenthari message: Please Check The File.$' "$work/first.err" ||
     fail "the running copy did not refuse notes.txt"
 [ "$(last_result "$work/first.err")" = none ] || fail "a result is shown for notes.txt"
@@ -74,7 +91,7 @@ set -e
 count=$(grep -c '^zenthari message: Application is already running$' "$work/plain.err" || true)
 [ "$count" -eq 1 ] || fail "the plain second start showed the message $count times"
 sleep 0.5
-[ "$(results "$work/first.err")" -eq 5 ] || fail "the plain start changed the running copy"
+[ "$(results "$work/first.err")" -eq 7 ] || fail "the plain start changed the running copy"
 kill -0 "$first" 2>/dev/null || fail "the first copy is gone"
 [ "$(head -n 1 "$lock")" = "$first" ] || fail "the lock no longer names the first copy"
 echo "PASS: the first copy opened its file and took every later one; a plain start was refused"
