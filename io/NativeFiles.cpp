@@ -1,6 +1,7 @@
 #include "io/NativeFiles.h"
 
 #include "io/FileNames.h"
+#include "io/SystemCalls.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
@@ -21,10 +22,6 @@ bool fail(QString* error, const QString& why) {
     return false;
 }
 
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
 // The file a chain of symbolic links ends at (the path itself when it is none). A target that
 // does not exist yet is where the file will be made.
 bool followLinks(QByteArray& path, QString* error) {
@@ -35,7 +32,7 @@ bool followLinks(QByteArray& path, QString* error) {
         QByteArray target(qsizetype(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
         const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
         if (length < 0 || length >= target.size())
-            return fail(error, systemError(length < 0 ? errno : ENAMETOOLONG));
+            return fail(error, SystemCalls::ErrorText(length < 0 ? errno : ENAMETOOLONG));
         target.truncate(length);
         if (!target.startsWith('/')) {
             const qsizetype slash = path.lastIndexOf('/');
@@ -43,7 +40,7 @@ bool followLinks(QByteArray& path, QString* error) {
         }
         path = target;
     }
-    return fail(error, systemError(ELOOP));
+    return fail(error, SystemCalls::ErrorText(ELOOP));
 }
 
 bool writeAll(int descriptor, QByteArrayView bytes) {
@@ -78,8 +75,9 @@ bool WriteAtomically(const QString& path, QByteArrayView bytes, QString* error) 
     if (exists && S_ISDIR(existing.st_mode))
         return fail(error, QStringLiteral("it is a folder"));
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return fail(error,
-                    QStringLiteral("the file may not be written: %1").arg(systemError(errno)));
+        return fail(
+            error,
+            QStringLiteral("the file may not be written: %1").arg(SystemCalls::ErrorText(errno)));
 
     // The new content goes into a file of its own beside the target, under a name nobody else
     // uses, made here and now (O_EXCL): never through a name somebody placed there.
@@ -89,15 +87,15 @@ bool WriteAtomically(const QString& path, QByteArrayView bytes, QString* error) 
         temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
-            return fail(error, systemError(errno));
+            return fail(error, SystemCalls::ErrorText(errno));
     }
     if (descriptor < 0)
-        return fail(error, systemError(EEXIST));
+        return fail(error, SystemCalls::ErrorText(EEXIST));
 
     const auto giveUp = [&](int code) {
         ::close(descriptor);
         ::unlink(temporary.constData());
-        return fail(error, systemError(code));
+        return fail(error, SystemCalls::ErrorText(code));
     };
     if (exists && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
         return giveUp(errno);
@@ -106,12 +104,12 @@ bool WriteAtomically(const QString& path, QByteArrayView bytes, QString* error) 
     if (::close(descriptor) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        return fail(error, systemError(code));
+        return fail(error, SystemCalls::ErrorText(code));
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
         const int code = errno;
         ::unlink(temporary.constData());
-        return fail(error, systemError(code));
+        return fail(error, SystemCalls::ErrorText(code));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "io/ReadingHandOver.h"
 
 #include "io/FileNames.h"
+#include "io/SystemCalls.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -32,29 +33,6 @@ namespace {
 // How long a second copy waits before it tries again when the running copy could not take its
 // reading yet.
 constexpr int RetryMs = 50;
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
-QString systemError(int code) {
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 bool peerIsThisUser(int descriptor) {
     ucred credentials{};
@@ -114,7 +92,7 @@ public:
         struct stat status {};
         if (folder_.get() < 0 || ::fstat(folder_.get(), &status) != 0) {
             say(error, QStringLiteral("the folder %1 cannot be opened: %2")
-                           .arg(QFile::decodeName(folderPath_), systemError(errno)));
+                           .arg(QFile::decodeName(folderPath_), SystemCalls::ErrorText(errno)));
             return false;
         }
         if (!isPrivate(status)) {
@@ -148,7 +126,7 @@ private:
             *error = why;
     }
 
-    Descriptor folder_;
+    SystemCalls::Descriptor folder_;
     QByteArray folderPath_;
     QByteArray name_;
 };
@@ -164,7 +142,7 @@ public:
           timeLimit(new QTimer(this)) {
         timeLimit->setSingleShot(true);
     }
-    Descriptor socket;
+    SystemCalls::Descriptor socket;
     QSocketNotifier* readable;
     QByteArray bytes;
     QTimer* timeLimit;
@@ -277,9 +255,10 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = QStringLiteral("the socket name %1 is too long").arg(where);
         return Attempt::GiveUp;
     }
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const SystemCalls::Descriptor socket(
+        ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0) {
-        *reason = QStringLiteral("no socket could be made: %1").arg(systemError(errno));
+        *reason = QStringLiteral("no socket could be made: %1").arg(SystemCalls::ErrorText(errno));
         return Attempt::GiveUp;
     }
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -294,8 +273,8 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
             *reason = QStringLiteral("the running copy does not listen on %1").arg(where);
             return Attempt::TryAgain;
         }
-        *reason =
-            QStringLiteral("cannot reach the running copy at %1: %2").arg(where, systemError(code));
+        *reason = QStringLiteral("cannot reach the running copy at %1: %2")
+                      .arg(where, SystemCalls::ErrorText(code));
         return Attempt::GiveUp;
     }
     if (!peerIsThisUser(socket.get())) {
@@ -424,13 +403,15 @@ bool Receiver::listen(const QString& socketPath, QString* error) {
     sockaddr_un address{};
     if (!place->addressOf(temporary, address))
         return fail(QStringLiteral("the socket name %1 is too long").arg(place->path()));
-    Descriptor listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    SystemCalls::Descriptor listener(
+        ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (listener.get() < 0)
-        return fail(QStringLiteral("no socket could be made: %1").arg(systemError(errno)));
+        return fail(
+            QStringLiteral("no socket could be made: %1").arg(SystemCalls::ErrorText(errno)));
     ::unlinkat(place->folder(), temporary.constData(), 0);
     if (::bind(listener.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         return fail(QStringLiteral("the socket %1 cannot be made: %2")
-                        .arg(place->path(), systemError(errno)));
+                        .arg(place->path(), SystemCalls::ErrorText(errno)));
     // The caller holds the lock, so whatever is at the name was left by a copy that is gone:
     // the rename replaces it. Starts that come at once wait in the queue of connections.
     if (::fchmodat(place->folder(), temporary.constData(), S_IRUSR | S_IWUSR, 0) != 0 ||
@@ -440,7 +421,7 @@ bool Receiver::listen(const QString& socketPath, QString* error) {
         const int code = errno;
         ::unlinkat(place->folder(), temporary.constData(), 0);
         return fail(QStringLiteral("the socket %1 cannot be made: %2")
-                        .arg(place->path(), systemError(code)));
+                        .arg(place->path(), SystemCalls::ErrorText(code)));
     }
     listener_ = listener.release();
     place_ = std::move(place);

@@ -1,6 +1,7 @@
 #include "io/SafeFile.h"
 
 #include "io/FileNames.h"
+#include "io/SystemCalls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,21 +13,6 @@
 namespace SafeFile {
 
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 void say(QString* error, const QString& why) {
     if (error)
@@ -47,7 +33,7 @@ QString systemReason(int code) {
     case ENAMETOOLONG:
         return QStringLiteral("the name is too long");
     default:
-        return QString::fromLocal8Bit(std::strerror(code));
+        return SystemCalls::ErrorText(code);
     }
 }
 
@@ -88,7 +74,7 @@ std::optional<Contents> ReadAt(int folder, const QByteArray& name, qint64 limit,
         return std::nullopt;
     }
     // A handle on the name only: opening it never blocks and never opens a device.
-    const Descriptor handle(::openat(folder, name.constData(), O_PATH | O_CLOEXEC));
+    const SystemCalls::Descriptor handle(::openat(folder, name.constData(), O_PATH | O_CLOEXEC));
     if (handle.get() < 0) {
         say(error, systemReason(errno));
         return std::nullopt;
@@ -106,7 +92,7 @@ std::optional<Contents> ReadAt(int folder, const QByteArray& name, qint64 limit,
         say(error, QStringLiteral("it belongs to another user"));
         return std::nullopt;
     }
-    const Descriptor file(reopenForReading(handle.get(), folder, name.constData()));
+    const SystemCalls::Descriptor file(reopenForReading(handle.get(), folder, name.constData()));
     if (file.get() < 0) {
         say(error, systemReason(errno));
         return std::nullopt;

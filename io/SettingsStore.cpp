@@ -2,6 +2,7 @@
 
 #include "common/Scramble.h"
 #include "io/SafeFile.h"
+#include "io/SystemCalls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -33,23 +34,6 @@ QString defaultApplicationName() {
     const QString name = QCoreApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("zenthari") : name;
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
 
 // --- The ini dialect of QSettings, as far as a store of text values needs it ---------------
 
@@ -473,7 +457,7 @@ QString SettingsStore::fileName() const {
 }
 
 std::optional<QString> SettingsStore::read(const QString& key) const {
-    const Descriptor folder(openFolder(configFolder(applicationName_)));
+    const SystemCalls::Descriptor folder(openFolder(configFolder(applicationName_)));
     if (folder.get() < 0)
         return errno == ENOENT ? std::optional<QString>(QString()) : std::nullopt;
     const std::optional<IniFile> ini = load(folder.get(), iniName(applicationName_));
@@ -488,7 +472,7 @@ bool SettingsStore::write(const QString& key, const QString& value) {
     // The folder is made private to the user; the folders above it as the system makes them.
     QDir().mkpath(QFileInfo(folderPath).absolutePath());
     ::mkdir(QFile::encodeName(folderPath).constData(), S_IRWXU);
-    const Descriptor folder(openFolder(folderPath));
+    const SystemCalls::Descriptor folder(openFolder(folderPath));
     if (folder.get() < 0)
         return false;
     const QByteArray name = iniName(applicationName_);
@@ -505,7 +489,8 @@ bool SettingsStore::write(const QString& key, const QString& value) {
 
     // A link, which load() found leading to a plain file of this user's: that file is replaced
     // in its own folder and the link kept, as long as the link still leads to the same file.
-    const Descriptor handle(::openat(folder.get(), name.constData(), O_PATH | O_CLOEXEC));
+    const SystemCalls::Descriptor handle(
+        ::openat(folder.get(), name.constData(), O_PATH | O_CLOEXEC));
     struct stat target {};
     if (handle.get() < 0 || ::fstat(handle.get(), &target) != 0 || !S_ISREG(target.st_mode) ||
         target.st_uid != ::geteuid())
@@ -516,7 +501,7 @@ bool SettingsStore::write(const QString& key, const QString& value) {
     if (length <= 0 || length >= qsizetype(sizeof resolved) || resolved[0] != '/')
         return false;
     const QFileInfo where(QFile::decodeName(QByteArray(resolved, length)));
-    const Descriptor targetFolder(openFolder(where.absolutePath()));
+    const SystemCalls::Descriptor targetFolder(openFolder(where.absolutePath()));
     struct stat there {};
     const QByteArray targetName = QFile::encodeName(where.fileName());
     if (targetFolder.get() < 0 ||

@@ -1,5 +1,7 @@
 #include "io/SingleInstance.h"
 
+#include "io/SystemCalls.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -47,13 +49,13 @@ QString ownTemporaryFolder(QString* problem) {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST) {
         say(problem, QStringLiteral("the folder %1 cannot be made: %2")
-                         .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+                         .arg(path, SystemCalls::ErrorText(errno)));
         return {};
     }
     const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) {
         say(problem, QStringLiteral("%1 is not a folder that can be used: %2")
-                         .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+                         .arg(path, SystemCalls::ErrorText(errno)));
         return {};
     }
     struct stat status {};
