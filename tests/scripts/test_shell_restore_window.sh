@@ -17,8 +17,10 @@ work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
     XDG_RUNTIME_DIR=$work/run LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
 unset LC_ALL LANGUAGE QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME QT_SCREEN_SCALE_FACTORS
-# No session bus: the program needs none to show its window.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+# No session bus: the program needs none to show its window. With no bus, Qt 6.8's question to
+# the desktop portal at start is never answered and the object waiting for the answer is never
+# freed, which the sanitizer build reports at exit; this test has no use for the portal.
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_NO_XDG_DESKTOP_PORTAL=1
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
