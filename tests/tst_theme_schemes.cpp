@@ -30,6 +30,8 @@
 #include <QProcess>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -356,6 +358,7 @@ private slots:
     void textCursorShowsOnlyWhereTextCanBeTyped_data();
     void textCursorShowsOnlyWhereTextCanBeTyped();
     void printedReportIsTheSameInBothSchemes();
+    void optionMarksStandOut();
 
 private:
     void windows_data();
@@ -666,6 +669,43 @@ void ThemeSchemesTest::printedReportIsTheSameInBothSchemes() {
             darkest = std::min(darkest, luminance(page.pixelColor(x, y)));
     }
     QVERIFY(darkest < 0.05);
+}
+
+// The round mark of each direction button, checked or not, is outlined at 3:1 or more against
+// the face it stands on: the style beneath draws the outline a shade darker than that face,
+// which on a dark face all but disappears.
+void ThemeSchemesTest::optionMarksStandOut() {
+    QWidget* input = open(Window::VedicInput);
+    QVERIFY(input);
+    auto* name = input->findChild<QLineEdit*>(QStringLiteral("txtName"));
+    QVERIFY(name);
+    name->setFocus(); // a ring around a mark would make any mark stand out
+    const QList<QRadioButton*> buttons = input->findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), 4);
+    QStringList faint;
+    for (QRadioButton* button : buttons) {
+        for (const bool checked : {false, true}) {
+            button->setChecked(checked);
+            settle();
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect mark =
+                button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+            const QImage picture = seen(button, button->rect());
+            const QColor face = picture.pixelColor(0, 0);
+            double best = 1;
+            for (int y = mark.top(); y <= mark.bottom(); ++y) {
+                for (int x = mark.left(); x <= mark.right(); ++x)
+                    best = std::max(best, contrast(picture.pixelColor(x, y), face));
+            }
+            if (best < 3)
+                faint << QStringLiteral("%1 (%2): %3:1")
+                             .arg(describe(button), checked ? QStringLiteral("checked")
+                                                            : QStringLiteral("not checked"))
+                             .arg(best, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ThemeSchemesTest)

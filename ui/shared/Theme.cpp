@@ -264,9 +264,32 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorRadioButton && fusion_)
+            outlineOptionMark(painter, option);
         if (element == PE_PanelLineEdit && qobject_cast<const QLineEdit*>(widget) &&
             (option->state & State_HasFocus))
             paintFocusRing(painter, option->rect, widget);
+    }
+
+    // Fusion outlines an option button's round mark a shade darker than the face behind it,
+    // which on a dark face all but disappears: the mark is outlined again over the same circle,
+    // in the text's colour two thirds of the way from the face, which stands out on either.
+    static void outlineOptionMark(QPainter* painter, const QStyleOption* option) {
+        const QColor text = option->palette.color(QPalette::Text);
+        const QColor face = option->palette.color(QPalette::Window);
+        const auto towardText = [](qreal t, qreal f) { return (2 * t + f) / 3; };
+        const QColor outline = QColor::fromRgbF(towardText(text.redF(), face.redF()),
+                                                towardText(text.greenF(), face.greenF()),
+                                                towardText(text.blueF(), face.blueF()));
+        const QRect rect = option->rect;
+        const QPointF centre = QPointF(rect.center()) + QPointF(1, 1);
+        const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(outline, 1));
+        painter->drawEllipse(centre, radius, radius);
+        painter->restore();
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
