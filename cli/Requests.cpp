@@ -10,13 +10,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
-#include <vector>
 
 namespace zenthari::cli {
 
@@ -317,11 +317,13 @@ bool StartsLikeJsonObject(QByteArrayView text) {
 }
 
 std::optional<QString> FirstDuplicateKey(QByteArrayView json) {
+    // The keys of each open object as their UTF-8 bytes. A request has a handful of keys, so a
+    // short list searched in turn serves better than a hash: a batch checks every line.
     struct Open {
         bool object;
-        QSet<QString> keys;
+        QVarLengthArray<QByteArray, 8> keys;
     };
-    std::vector<Open> open;
+    QVarLengthArray<Open, 4> open;
     const qsizetype size = json.size();
     qsizetype i = 0;
     while (i < size) {
@@ -343,22 +345,28 @@ std::optional<QString> FirstDuplicateKey(QByteArrayView json) {
                 ++next;
             if (next >= size || json[next] != ':' || open.empty() || !open.back().object)
                 continue;
-            // Escapes are decoded by the JSON parser itself, so "\u006fp" is seen as "op".
-            const QString key = escaped ? QJsonDocument::fromJson("[" + raw.toByteArray() + "]")
-                                              .array()
-                                              .at(0)
-                                              .toString()
-                                        : QString::fromUtf8(raw.sliced(1, raw.size() - 2));
-            const qsizetype before = open.back().keys.size();
-            open.back().keys.insert(key);
-            if (open.back().keys.size() == before)
-                return key;
+            const QByteArrayView text = raw.sliced(1, raw.size() - 2);
+            const bool plain =
+                std::all_of(text.begin(), text.end(), [](char byte) { return uchar(byte) < 0x80; });
+            // Escapes are decoded by the JSON parser itself, so "\u006fp" is seen as "op"; bytes
+            // beyond ASCII are taken as the parser takes them.
+            const QByteArray key = escaped ? QJsonDocument::fromJson("[" + raw.toByteArray() + "]")
+                                                 .array()
+                                                 .at(0)
+                                                 .toString()
+                                                 .toUtf8()
+                                   : plain ? QByteArray::fromRawData(text.data(), text.size())
+                                           : QString::fromUtf8(text).toUtf8();
+            QVarLengthArray<QByteArray, 8>& keys = open.back().keys;
+            if (std::find(keys.cbegin(), keys.cend(), key) != keys.cend())
+                return QString::fromUtf8(key);
+            keys.append(key);
             continue;
         }
         if (c == '{' || c == '[')
-            open.push_back({c == '{', {}});
+            open.append(Open{c == '{', {}});
         else if ((c == '}' || c == ']') && !open.empty())
-            open.pop_back();
+            open.removeLast();
         ++i;
     }
     return std::nullopt;

@@ -588,6 +588,7 @@ void CliCommandsTest::batchRefusesFieldsGivenTwice() {
         {R"({"op":"sun-sign","op":"sun-sign","month":2,"day":29})", "op"},
         {R"({"op":"sun-sign","month":2,"d\u0061y":29,"day":29})", "day"},
         {R"({"op":"sun-sign","month":2,"day":29,"x":{"a":1,"a":2}})", "a"},
+        {R"({"op":"sun-sign","month":2,"day":29,"x":{"\u00e9t\u00e9":1,"été":2}})", "été"},
         // Not twice: the same name in two objects, or inside a text.
         {R"({"op":"sun-sign","month":2,"day":29,"x":[{"a":1},{"a":2}]})", ""},
         {R"({"op":"lagna-info","vedic":"vedic\":\"Thula"})", ""},
