@@ -60,23 +60,6 @@ public:
     // access keys go before this window's own.
     ChildScreen* currentScreen() const;
 
-    // Choice band
-    QWidget* Picture1 = nullptr;
-    QFrame* picButtonContainer = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture2 = nullptr;
-    std::array<QPushButton*, 2> cmdSelectOption{};
-    // Banner band
-    QWidget* Picture6 = nullptr;
-    LinkLabel* lblQuorvelBanner = nullptr;
-    // Welcome panel
-    QWidget* picMain = nullptr;
-    std::array<LinkLabel*, 5> lblCaption{};
-    // Bottom band
-    QWidget* PicCoBrand = nullptr;
-    QPushButton* cmdMdiExit = nullptr;
-    LinkLabel* Label7 = nullptr;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,4 +84,21 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     QList<QAction*> ownMenuItems_;
+
+    // Choice band
+    QWidget* Picture1 = nullptr;
+    QFrame* picButtonContainer = nullptr;
+    QLabel* Picture3 = nullptr;
+    QLabel* Picture2 = nullptr;
+    std::array<QPushButton*, 2> cmdSelectOption{};
+    // Banner band
+    QWidget* Picture6 = nullptr;
+    LinkLabel* lblQuorvelBanner = nullptr;
+    // Welcome panel
+    QWidget* picMain = nullptr;
+    std::array<LinkLabel*, 5> lblCaption{};
+    // Bottom band
+    QWidget* PicCoBrand = nullptr;
+    QPushButton* cmdMdiExit = nullptr;
+    LinkLabel* Label7 = nullptr;
 };

@@ -60,11 +60,11 @@ Outcome outcome() {
         o.messages << m.text + (m.icon == MessageBox::Icon::Critical ? " (critical)" : "");
     if (frmVedicAscendantMain* input = frmVedicAscendantMain::existing()) {
         o.inputShown = input->isScreenVisible();
-        o.name = input->txtName->text();
+        o.name = control<QLineEdit>(input, "txtName")->text();
     }
     if (frmVedicAscendantResult* result = frmVedicAscendantResult::existing()) {
         o.resultShown = result->isScreenVisible();
-        o.sign = result->lblVedicName->text();
+        o.sign = control<QLabel>(result, "lblVedicName")->text();
     }
     return o;
 }
@@ -115,7 +115,8 @@ private:
     }
     QString shownSign() const {
         frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
-        return result && result->isScreenVisible() ? result->lblVedicName->text() : QString();
+        return result && result->isScreenVisible() ? control<QLabel>(result, "lblVedicName")->text()
+                                                   : QString();
     }
 
 private slots:
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(input);
         MessageBox::clearShownMessages();
         FileDialog::setNextFileName(path);
-        QTest::mouseClick(input->cmdOpen, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
         settle();
         const Outcome byButton = outcome();
         QCOMPARE(byButton, expected);
@@ -196,7 +197,8 @@ private slots:
         // From outside, while the other calculator is open with the user's entries.
         frmMDI::instance()->CloseCalculatorScreens();
         settle();
-        QTest::mouseClick(frmMDI::instance()->cmdSelectOption[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(frmMDI::instance(), "cmdSelectOption_0"),
+                          Qt::LeftButton);
         settle();
         QVERIFY(frmRisingSignMain::existing());
         MessageBox::clearShownMessages();

@@ -45,4 +45,19 @@ bool reactivate(QWidget* window) {
     return QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 
+void missingControl(const QObject* within, const QString& name, const char* kind) {
+    QStringList names;
+    if (within) {
+        for (const QObject* child : within->findChildren<QObject*>()) {
+            if (!child->objectName().isEmpty() &&
+                !child->objectName().startsWith(QLatin1String("qt_")))
+                names << child->objectName();
+        }
+    }
+    names.sort();
+    names.removeDuplicates();
+    qFatal("No %s named \"%s\" in %s; the names there: %s", kind, qPrintable(name),
+           within ? qPrintable(within->objectName()) : "nothing", qPrintable(names.join(u' ')));
+}
+
 } // namespace TestSupport

@@ -185,9 +185,6 @@ void frmRisingSignMain::createMenus() {
                {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                [this] { host().ShowAboutBox(this); },
                QStringLiteral("mnuMakeMoneyOnline")}));
-    mnuFindZodiacRisingSign = Menus::Find(this, QStringLiteral("mnuFindZodiacRisingSign"));
-    mnuExit = Menus::Find(this, QStringLiteral("mnuExit"));
-    mnuMakeMoneyOnline = Menus::Find(this, QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignMain::Form_Load() {
@@ -253,10 +250,11 @@ void frmRisingSignMain::cmdProceed_Click() {
     rising::TimeWindow = cmbTime->currentText().toStdString();
     rising::RisingSignKey = rising::MakeRisingSignKey(rising::SunSign, rising::TimeWindow);
 
-    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
-    display->lblYourSunSign->setText(QString::fromStdString(rising::SunSign));
     rising::FindRisingSign();
-    display->ShowProfile(QString::fromStdString(rising::RisingSign), IMGSign);
+
+    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
+    display->ShowResult(QString::fromStdString(rising::SunSign),
+                        QString::fromStdString(rising::RisingSign), IMGSign);
 
     replaceWith(display, Leaving::Hide);
 }

@@ -374,7 +374,6 @@ void frmVedicAscendantMain::createMenus() {
                                      {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                                      [this] { host().ShowAboutBox(this); },
                                      QStringLiteral("mnuMakeMoney")}));
-    mnuCalculate = Menus::Find(this, QStringLiteral("mnuCalculate"));
 }
 
 AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {
@@ -437,17 +436,17 @@ void frmVedicAscendantMain::cmdCalculate_Click() {
         return;
     }
 
-    zenthari::CurrentReading = AscendantInput::RecordReading(entries);
-    const zenthari::SignIndex sign = AscendantInput::ComputeEntriesSign(entries);
-    zenthari::modLagnaInformation::FillLagnaInformation(
-        zenthari::VedicSignNames[static_cast<std::size_t>(sign)]);
+    // The reading and the facts of its sign become the program's last reading.
+    const zenthari::ReadingRecord reading = AscendantInput::RecordReading(entries);
+    const zenthari::LagnaRecord lagna =
+        zenthari::LagnaCatalogueEntry(AscendantInput::ComputeEntriesSign(entries));
+    zenthari::CurrentReading = reading;
+    zenthari::modLagnaInformation::LagnaInformation = lagna;
 
-    // A result screen always starts afresh, so that it shows the record just filled.
+    // A result screen always starts afresh, so that it shows the reading just calculated.
     if (frmVedicAscendantResult* old = frmVedicAscendantResult::existing())
         old->unloadScreen();
-    replaceWith(frmVedicAscendantResult::instance(
-                    host(), zenthari::modLagnaInformation::LagnaInformation, sign),
-                Leaving::Hide);
+    replaceWith(frmVedicAscendantResult::instance(host(), lagna, reading), Leaving::Hide);
 }
 
 QWidget* frmVedicAscendantMain::firstFocus() const {

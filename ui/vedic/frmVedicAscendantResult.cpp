@@ -230,12 +230,12 @@ std::vector<const zenthari::LagnaField*> fieldsAt(zenthari::LagnaPlace place, in
 }
 } // namespace
 
-frmVedicAscendantResult*
-frmVedicAscendantResult::instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
-                                  std::optional<zenthari::SignIndex> sign) {
+frmVedicAscendantResult* frmVedicAscendantResult::instance(ScreenHost& host,
+                                                           const zenthari::LagnaRecord& lagna,
+                                                           const zenthari::ReadingRecord& reading) {
     return theScreen.instance([&] {
         auto* screen = new frmVedicAscendantResult(host);
-        screen->Form_Load(lagna, sign);
+        screen->Form_Load(lagna, reading);
         return screen;
     });
 }
@@ -471,13 +471,12 @@ void frmVedicAscendantResult::createMenus() {
                {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                [this] { mnuAbout_Click(); },
                QStringLiteral("mnuMakeMoney")}));
-    mnuBack = Menus::Find(this, QStringLiteral("mnuBack"));
-    mnuSave = Menus::Find(this, QStringLiteral("mnuSave"));
 }
 
 void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
-                                        std::optional<zenthari::SignIndex> sign) {
+                                        const zenthari::ReadingRecord& reading) {
     lagna_ = lagna;
+    reading_ = reading;
     const QString vedicName = text(lagna_.VedicName);
 
     SST->setCurrentIndex(0);
@@ -501,8 +500,7 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
             captionOf(field)->setText(text(field.caption) + QStringLiteral(" for ") + vedicName);
     }
 
-    lagnaPicture_ = SignPicturePath(sign);
-    picLagna->setPicturePath(lagnaPicture_);
+    picLagna->setPicturePath(SignPicturePath(zenthari::SignIndexOfVedicName(lagna_.VedicName)));
     picLagna->setAccessibleName(vedicName.isEmpty() ? QStringLiteral("Vedic Name") : vedicName);
 }
 
@@ -530,7 +528,7 @@ void frmVedicAscendantResult::mnuBack_Click() {
 }
 
 void frmVedicAscendantResult::cmdSave_Click() {
-    OpenAscendantReport(host(), this, lagna_, zenthari::CurrentReading);
+    OpenAscendantReport(host(), this, lagna_, reading_);
 }
 
 void frmVedicAscendantResult::mnuSave_Click() {
