@@ -89,7 +89,6 @@ private:
 void KeyboardTest::initTestCase() {
     TestSupport::isolate();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    StartUp::setEndHandler([this] { ++ends_; });
 }
 
 void KeyboardTest::init() {
@@ -97,6 +96,7 @@ void KeyboardTest::init() {
     MessageBox::clearShownMessages();
     ReportPrinting::SetDestination({dir_.filePath(QStringLiteral("report.pdf")), {}});
     main_ = new frmMDI;
+    connect(main_, &frmMDI::ended, this, [this] { ++ends_; });
     main_->resize(1280, 1000);
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -117,9 +117,7 @@ void KeyboardTest::cleanup() {
     settle();
 }
 
-void KeyboardTest::cleanupTestCase() {
-    StartUp::setEndHandler({});
-}
+void KeyboardTest::cleanupTestCase() {}
 
 QWidget* KeyboardTest::open(Screen screen) {
     switch (screen) {

@@ -32,13 +32,13 @@ QStringList unloadLog;
 class FakeCalculatorScreen : public ChildScreen {
 public:
     explicit FakeCalculatorScreen(const QString& name)
-        : ChildScreen(*frmMDI::instance(), name, name) {
+        : ChildScreen(*TestSupport::existingMainWindow(), name, name) {
         resize(320, 200);
     }
 
 protected:
     void Form_Unload() override {
-        frmMDI* main = frmMDI::instance();
+        frmMDI* main = TestSupport::existingMainWindow();
         unloadLog << objectName() + (main && main->isVisible() ? QStringLiteral(" with main")
                                                                : QStringLiteral(" after main"));
         ChildScreen::Form_Unload();
@@ -79,15 +79,13 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        TestSupport::isolate();
-        StartUp::setEndHandler([this] { ++ends; });
-    }
+    void initTestCase() { TestSupport::isolate(); }
 
     void init() {
         ends = 0;
         unloadLog.clear();
         main = new frmMDI;
+        connect(main, &frmMDI::ended, this, [this] { ++ends; });
         main->resize(1024, 768);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -102,7 +100,6 @@ private slots:
 
     void windowAndCaptions() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Zenthari v1.30"));
-        QCOMPARE(frmMDI::instance(), main.data());
         const QList<QPair<QString, QString>> captions = {
             {"cmdSelectOption_0", "Zodiac Rising Sign"},
             {"cmdSelectOption_1", "Vedic Ascendant"},

@@ -109,7 +109,7 @@ void VedicFileTest::init() {
 }
 
 void VedicFileTest::cleanup() {
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 

@@ -74,7 +74,7 @@ void VedicInputTest::init() {
 
 void VedicInputTest::cleanup() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 
@@ -82,12 +82,12 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
     QCOMPARE(screen->objectName(), QStringLiteral("frmVedicAscendantMain"));
     QCOMPARE(screen->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
     QVERIFY(screen->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // At the top of the client area, centred across it.
     QMdiSubWindow* window = screen->subWindow();
     QVERIFY(window);
     QCOMPARE(window->y(), 0);
-    const int width = frmMDI::instance()->clientArea()->viewport()->width();
+    const int width = TestSupport::existingMainWindow()->clientArea()->viewport()->width();
     QVERIFY(qAbs(window->x() - (width - window->width()) / 2) <= 1);
 
     const QList<QPair<QString, QString>> labels = {
@@ -176,7 +176,7 @@ void VedicInputTest::menus() {
     QCOMPARE(top, (QStringList{"mnuFile", "mnuHelp", "mnuMakeMoney"}));
     QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
     // The main window's menu bar shows this screen's menus; the switched-off item stays out.
-    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
+    QCOMPARE(TestSupport::existingMainWindow()->menuBar()->actions(), bar.mid(0, 2));
     auto* calculate = screen->findChild<QAction*>("mnuCalculate");
     QVERIFY(calculate);
     QCOMPARE(calculate->text(), QStringLiteral("&Calculate"));
@@ -358,7 +358,7 @@ void VedicInputTest::calculateMenuDoesWhatTheButtonDoes() {
     QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(),
              QStringLiteral("Vrishabha"));
     QVERIFY(!screen->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 }
 
 void VedicInputTest::digitFilterOnTypedKeys_data() {

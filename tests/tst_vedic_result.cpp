@@ -73,7 +73,7 @@ void VedicResultTest::init() {
 void VedicResultTest::cleanup() {
     if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
         report->close();
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 
@@ -149,7 +149,7 @@ void VedicResultTest::workedExamples() {
     QCOMPARE(result->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
     QVERIFY(result->isScreenVisible());
     QVERIFY(!input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 
     QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), vedic);
     QCOMPARE(result->findChild<QLineEdit*>("txtEnglishName")->text(), english);
@@ -397,7 +397,7 @@ void VedicResultTest::picturesBySign() {
 
 void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
     frmVedicAscendantResult* result =
-        frmVedicAscendantResult::instance(*frmMDI::instance(), {}, {});
+        frmVedicAscendantResult::instance(*TestSupport::existingMainWindow(), {}, {});
     result->showScreen();
     QCOMPARE(control<QTabWidget>(result, "SST")->tabText(6), QStringLiteral("Lucky for "));
     QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), QString());
@@ -415,7 +415,7 @@ void VedicResultTest::backThenNewCalculationShowsFreshScreen() {
     settle();
     QVERIFY(!first); // destroyed
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // The input screen kept what it was calculated from.
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
     QCOMPARE(control<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("March"));
@@ -440,7 +440,7 @@ void VedicResultTest::backThenNewCalculationShowsFreshScreen() {
     settle();
     QVERIFY(!frmVedicAscendantResult::existing());
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 }
 
 void VedicResultTest::closeBoxLeavesWelcomePanel() {
@@ -450,7 +450,7 @@ void VedicResultTest::closeBoxLeavesWelcomePanel() {
     result->subWindow()->close();
     settle();
     QVERIFY(!frmVedicAscendantResult::existing());
-    QVERIFY(frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // The input screen stays hidden and keeps its entries.
     QCOMPARE(frmVedicAscendantMain::existing(), input);
     QVERIFY(!input->isScreenVisible());
@@ -600,7 +600,7 @@ void VedicResultTest::menus() {
                                 "mnuAbout=&About Software"}));
     QVERIFY(!bar.at(2)->isVisible());
     // While the result screen is the one in use, the main window's menu bar is its.
-    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
+    QCOMPARE(TestSupport::existingMainWindow()->menuBar()->actions(), bar.mid(0, 2));
 }
 
 void VedicResultTest::smallScreenKeepsEveryPartInReach() {

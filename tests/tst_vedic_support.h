@@ -28,7 +28,7 @@ inline void settle() {
 }
 
 inline frmMDI* mainWindow() {
-    frmMDI* main = frmMDI::instance();
+    frmMDI* main = TestSupport::existingMainWindow();
     if (!main) {
         main = new frmMDI();
         main->resize(1280, 1000);

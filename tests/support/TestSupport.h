@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+class frmMDI;
+
 // Records every address the program hands to the desktop instead of opening a browser.
 // Create one per test; it unregisters itself before it dies.
 class QWidget;
@@ -32,6 +34,9 @@ QString pageAddress(const QString& pageKey);
 // offscreen platform leaves the closed pop-up active, so window shortcuts would not fire. Makes
 // window active again and returns whether it is.
 bool reactivate(QWidget* window);
+
+// The program's main window among the top-level windows, or null when there is none.
+frmMDI* existingMainWindow();
 
 // Stops the test program with a message that names the control and lists the names there are.
 [[noreturn]] void missingControl(const QObject* within, const QString& name, const char* kind);
