@@ -4,6 +4,7 @@
 #include "core/RisingSign.h"
 #include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
+#include "io/TextConversion.h"
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/RisingSignEntries.h"
 #include "ui/rising/frmRisingSignDisplay.h"
@@ -189,13 +190,13 @@ void frmRisingSignMain::createMenus() {
 
 void frmRisingSignMain::Form_Load() {
     for (std::string_view month : zenthari::EnglishMonthNames)
-        cmbMonth->addItem(QString::fromUtf8(month.data(), qsizetype(month.size())));
+        cmbMonth->addItem(FromCore(month));
     for (int day = 1; day <= 31; ++day)
         cmbDate->addItem(QString::number(day));
     for (int year = 1900; year <= 2050; ++year)
         cmbYear->addItem(QString::number(year));
     for (std::string_view window : zenthari::modRisingSign::TimeWindowListOrder)
-        cmbTime->addItem(QString::fromUtf8(window.data(), qsizetype(window.size())));
+        cmbTime->addItem(FromCore(window));
     cmbDate->setCurrentIndex(0);
     cmbMonth->setCurrentIndex(0);
     cmbYear->setCurrentIndex(0);
