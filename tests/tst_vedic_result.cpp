@@ -8,6 +8,7 @@
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/ParagraphBox.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/LagnaLayout.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
 #include "core/LagnaInformation.h"
@@ -205,12 +206,13 @@ void VedicResultTest::everyBoxShowsItsField() {
     const zenthari::LagnaRecord thula = zenthari::LagnaCatalogueEntry(6);
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         const QString expected = QString::fromStdString(thula.*field.member);
-        if (field.place == zenthari::LagnaPlace::Heading) {
+        const LagnaLayout::Fact& shown = LagnaLayout::Of(field);
+        if (shown.place == LagnaLayout::Place::Heading) {
             QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), expected);
             continue;
         }
         QWidget* box = control<QWidget>(
-            result, QString::fromUtf8(field.boxName.data(), qsizetype(field.boxName.size())));
+            result, QString::fromUtf8(shown.boxName.data(), qsizetype(shown.boxName.size())));
         if (field.longText) {
             auto* paragraph = qobject_cast<ParagraphBox*>(box);
             QVERIFY2(paragraph, field.name.data());
