@@ -81,20 +81,23 @@ launched() {
             sleep 0.5
         done
         [ -n "$window" ] || { echo "no Zenthari window came up"; cat "$2"; exit 1; }
-        # A reading is opened once the window is up; a reading it cannot open says so.
+        # A reading is opened once the window is up; one it cannot open brings a message box,
+        # a window of its own titled "Zenthari".
         sleep 2
+        echo "message boxes: $(xwininfo -root -tree | grep -c "\"Zenthari\": ")"
         pid=$(xprop -id "$window" _NET_WM_PID | awk "{ print \$3 }")
         xwininfo -id "$window" | grep -o "\"Zenthari v[^\"]*\""
         echo "process $pid: $(ps -o args= -p "$pid")"
         cat "$2"
         kill "$pid"' launched "$1" "$log"
 }
-# The program is started with the reading's path, and says nothing against it.
+# The program is started with the reading's path and opens it without a message.
 opened_with_path() {
     local output
     output=$(launched "xdg-open '$reading'") || { echo "$output"; return 1; }
     echo "$output"
-    grep -q "zenthari $reading\$" <<<"$output" && ! grep -q "^zenthari: " <<<"$output"
+    grep -q "zenthari $reading\$" <<<"$output" && grep -qx "message boxes: 0" <<<"$output" &&
+        ! grep -q "^zenthari: " <<<"$output"
 }
 check "the desktop entry starts the program (dex)" launched "dex '$desktop'"
 check "xdg-open on a reading starts the program with it" opened_with_path
