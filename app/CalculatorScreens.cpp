@@ -2,6 +2,7 @@
 
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QWidget>
 
@@ -9,12 +10,12 @@ namespace CalculatorScreens {
 
 QWidget* ShowInputScreen(ScreenHost& host, int choice) {
     switch (choice) {
-    case 0: {
+    case ZodiacRisingSign: {
         frmRisingSignMain* screen = frmRisingSignMain::instance(host);
         screen->showScreen();
         return screen;
     }
-    case 1: {
+    case VedicAscendant: {
         frmVedicAscendantMain* screen = frmVedicAscendantMain::instance(host);
         screen->showScreen();
         return screen;
@@ -25,9 +26,14 @@ QWidget* ShowInputScreen(ScreenHost& host, int choice) {
     return nullptr;
 }
 
-void OpenSavedReading(const QString& path) {
-    if (frmVedicAscendantMain* screen = frmVedicAscendantMain::existing())
+void OpenSavedReading(QWidget* vedicInputScreen, const QString& path) {
+    if (auto* screen = qobject_cast<frmVedicAscendantMain*>(vedicInputScreen))
         screen->OpenChosenReadingFile(path);
+}
+
+void CloseReport() {
+    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+        report->close();
 }
 
 } // namespace CalculatorScreens

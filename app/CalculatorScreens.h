@@ -10,18 +10,25 @@ class ScreenHost;
 // does not depend on every screen's header.
 namespace CalculatorScreens {
 
-// The screens the main window closes before it opens a calculator, in this order.
+// The screens the main window closes before it opens a calculator, in this order (the report,
+// a window of its own, after them: CloseReport).
 inline const QStringList ClosingOrder = {
     QStringLiteral("frmRisingSignDisplay"), QStringLiteral("frmRisingSignMain"),
-    QStringLiteral("frmVedicAscendantMain"), QStringLiteral("frmVedicAscendantResult"),
-    QStringLiteral("frmVedicAscendantSave")};
+    QStringLiteral("frmVedicAscendantMain"), QStringLiteral("frmVedicAscendantResult")};
 
 // Creates (if needed) and shows the input screen of a calculator: 0 Zodiac Rising Sign,
 // 1 Vedic Ascendant. Returns the screen, or null when the choice names no calculator.
 QWidget* ShowInputScreen(ScreenHost& host, int choice);
 
-// Opens a saved reading on the Vedic Ascendant input screen, when it is loaded, as its "Open
-// Previously Saved Reading" does once the file is chosen.
-void OpenSavedReading(const QString& path);
+// The choices of ShowInputScreen.
+inline constexpr int ZodiacRisingSign = 0;
+inline constexpr int VedicAscendant = 1;
+
+// Opens a saved reading on the Vedic Ascendant input screen that ShowInputScreen returned, as
+// its "Open Previously Saved Reading" does once the file is chosen.
+void OpenSavedReading(QWidget* vedicInputScreen, const QString& path);
+
+// Closes the ascendant's report when it is open.
+void CloseReport();
 
 } // namespace CalculatorScreens

@@ -4,13 +4,9 @@
 #include <QEvent>
 #include <QTimer>
 
-#include <utility>
+#include <QWidget>
 
-namespace {
-// While the way is blocked the queue looks again this often, besides whenever a modal window
-// closes; a closing menu sends no event of its own.
-constexpr int BlockedRetryMs = 200;
-} // namespace
+#include <utility>
 
 ReadingQueue::ReadingQueue(Opener open, WayIsClear wayIsClear, QObject* parent)
     : QObject(parent), open_(std::move(open)), wayIsClear_(std::move(wayIsClear)),
@@ -28,7 +24,7 @@ bool ReadingQueue::add(const QString& path) {
         if (QCoreApplication* application = QCoreApplication::instance())
             application->installEventFilter(this);
     }
-    if (!next_->isActive() || next_->interval() != 0)
+    if (!next_->isActive())
         next_->start(0);
     return true;
 }
@@ -41,7 +37,15 @@ void ReadingQueue::clear() {
 }
 
 bool ReadingQueue::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowUnblocked && !waiting_.isEmpty() && !opening_)
+    // The way may have cleared when a modal window lets the others go again, when a window (a
+    // menu, a pop-up) hides, or when one (the main window) shows: the queue looks again then,
+    // and only then.
+    bool mayHaveCleared = event->type() == QEvent::WindowUnblocked;
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Show) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        mayHaveCleared = widget && widget->isWindow();
+    }
+    if (mayHaveCleared && !waiting_.isEmpty() && !opening_ && !next_->isActive())
         next_->start(0);
     return QObject::eventFilter(watched, event);
 }
@@ -50,10 +54,9 @@ void ReadingQueue::openNext() {
     // Opening a reading may show a message, whose own event loop must not open the next one.
     if (waiting_.isEmpty() || opening_)
         return;
-    if (!wayIsClear_()) {
-        next_->start(BlockedRetryMs);
-        return;
-    }
+    if (!wayIsClear_())
+        return; // until the event filter sees the way clear
+
     opening_ = true;
     const QString path = waiting_.takeFirst();
     open_(path);

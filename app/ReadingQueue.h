@@ -10,8 +10,9 @@ class QTimer;
 // Saved readings that came from outside (the command line, later starts), opened one after the
 // other in the order they came, none lost. A reading waits while the way is not clear (a
 // message, the report, a dialog or a menu is open, or there is no main window yet), so that
-// nothing the user is busy with vanishes under their hands; once it clears, the readings are
-// opened in turn, each drawn before the next one comes.
+// nothing the user is busy with vanishes under their hands; once it clears (a modal window let
+// the others go, a window hid or showed), the readings are opened in turn, each drawn before the
+// next one comes. Nothing is polled.
 class ReadingQueue : public QObject {
 public:
     using Opener = std::function<void(const QString& path)>;

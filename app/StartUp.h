@@ -2,60 +2,33 @@
 
 #include <QString>
 
-#include <functional>
-
-class QWidget;
+class frmMDI;
 
 namespace ReadingHandOver {
 class Receiver;
 }
 
-// The program's entry and exit.
+// The program's start: whether it can run at all, and whether another copy runs already.
 
 // True when no other copy of the program runs for this user; this copy then takes the saved
-// readings that later starts hand over (StartUp::OpenReading). Otherwise it ends the program
-// through EndProgram and returns false: the caller returns from main with *exitStatus without
-// doing anything else. Before that, a start with a reading hands it to the running copy and
-// ends without a word, or, when the running copy did not take it, says so on standard error
-// with the reason (exit status 1); a start without one says "Application is already running",
-// and the running copy is not touched.
+// readings that later starts hand over, once main has given it the main window
+// (ListenForReadings). Otherwise returns false, and the caller returns from main with
+// *exitStatus at once, before any window is made. Before that, a start with a reading hands it
+// to the running copy and ends without a word, or, when the running copy did not take it, says
+// so on standard error with the reason (exit status 1); a start without one says "Application is
+// already running", and the running copy is not touched.
 bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr);
 
-// The one way the program ends: closes every window, the calculator screens first (they run
-// their closing steps), then the main window and whatever else is open, and leaves the event
-// loop. No question is asked and nothing is saved.
-void EndProgram();
-
 namespace StartUp {
-
-// What EndProgram does last, after the windows are closed. By default it leaves the
-// application's event loop, so that main returns. Tests put a recorder here; returns the
-// handler that was set before.
-using EndHandler = std::function<void()>;
-EndHandler setEndHandler(EndHandler handler);
-
-// True while EndProgram is closing the windows.
-bool isEnding();
 
 // Whether a display can be reached; when not, `reason` says what to do about it.
 bool DisplayAvailable(QString* reason);
 
-// Opens a saved reading in the main window: brings the window to the front and opens the Vedic
-// Ascendant calculator with the file, as its "Open Previously Saved Reading" does once a file is
-// chosen. While a modal window (a message, the report, a dialog) or a pop-up is open, the
-// reading waits until it is closed, so that nothing the user is busy with vanishes under their
-// hands; readings that come meanwhile wait behind it and are opened in turn (ReadingQueue).
-void OpenReading(const QString& path);
-
-// Called after OpenReading has opened a reading, with its path; returns the handler that was set
-// before.
-using ReadingOpenedHandler = std::function<void(const QString& path)>;
-ReadingOpenedHandler setReadingOpenedHandler(ReadingOpenedHandler handler);
-
-// Restores the window if it is minimized, raises it and makes it the active window.
-void BringToFront(QWidget* window);
-
-// The receiver of handed-over readings, once CheckSingleInstance has made it; null before.
-ReadingHandOver::Receiver* HandOverReceiver();
+// Listens for the readings later starts hand over and gives each to the main window, which
+// opens it in turn (frmMDI::OpenReading); the listener lives as long as the window and stops
+// taking readings once the window has closed. Without the socket the program still runs: this
+// says why on standard error, and returns null; so it does, without a word, when this copy does
+// not hold the single-instance lock (it could not tell whether another copy runs).
+ReadingHandOver::Receiver* ListenForReadings(frmMDI& mainWindow);
 
 } // namespace StartUp

@@ -18,6 +18,11 @@ public:
     // The About box on screen now, or null.
     static frmAbout* existing();
 
+private:
+    void cmdOK_Click();
+    void lblCoBrand_Click();
+    void lblHomePage_Click();
+
     QLabel* Picture1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
@@ -26,11 +31,6 @@ public:
     LinkLabel* lblCoBrand = nullptr;
     LinkLabel* lblHomePage = nullptr;
     QPushButton* cmdOK = nullptr;
-
-private:
-    void cmdOK_Click();
-    void lblCoBrand_Click();
-    void lblHomePage_Click();
 };
 
 // Shows the About box modally, centred on the screen, and returns at once; the box closes with

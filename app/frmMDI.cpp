@@ -2,7 +2,7 @@
 #include "common/Version.h"
 
 #include "app/CalculatorScreens.h"
-#include "app/StartUp.h"
+#include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
 #include "ui/shared/AccessKeys.h"
 #include "ui/shared/ChildScreen.h"
@@ -36,8 +36,6 @@
 #include <functional>
 
 namespace {
-
-QPointer<frmMDI> theMainWindow;
 
 // Colours of the main window: a night-sky band on top, the starry banner with gold lettering, a
 // pale client area.
@@ -242,7 +240,17 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    theMainWindow = this;
+    readings_ = new ReadingQueue(
+        [this](const QString& path) {
+            BringToFront();
+            OpenSavedReading(path);
+            emit readingOpened(path);
+        },
+        [this] {
+            return isVisible() && !QApplication::activeModalWidget() &&
+                   !QApplication::activePopupWidget();
+        },
+        this);
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(zenthari::NameAndVersion));
     MDIForm_Load();
@@ -252,10 +260,6 @@ frmMDI::~frmMDI() {
     // The client area outlives this part of the window and hides its screens as it goes; the
     // screens then have no host to tell.
     disconnect(mdiArea_, nullptr, this, nullptr);
-}
-
-frmMDI* frmMDI::instance() {
-    return theMainWindow;
 }
 
 QRect frmMDI::RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame) {
@@ -537,30 +541,54 @@ void frmMDI::ScreensChanged() {
                 screen && !screen->menuItems().isEmpty() ? screen->menuItems() : ownMenuItems_);
 }
 
-void frmMDI::OpenCalculator(int choice) {
+QWidget* frmMDI::OpenCalculator(int choice) {
     CloseCalculatorScreens();
     HideWelcomePanel();
-    if (QWidget* screen = CalculatorScreens::ShowInputScreen(*this, choice))
+    QWidget* screen = CalculatorScreens::ShowInputScreen(*this, choice);
+    if (screen)
         PlaceAtTopCentre(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    return screen;
 }
 
 void frmMDI::OpenSavedReading(const QString& path) {
-    OpenCalculator(1);
-    CalculatorScreens::OpenSavedReading(path);
+    CalculatorScreens::OpenSavedReading(OpenCalculator(CalculatorScreens::VedicAscendant), path);
 }
 
 void frmMDI::CloseCalculatorScreens() {
+    // The client area knows the screens it holds; they close in the fixed order, each running
+    // its closing steps.
+    const QList<QMdiSubWindow*> held = mdiArea_->subWindowList();
     for (const QString& name : CalculatorScreens::ClosingOrder) {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (widget->objectName() != name)
-                continue;
-            if (auto* screen = qobject_cast<ChildScreen*>(widget))
+        for (QMdiSubWindow* sub : held) {
+            if (auto* screen = qobject_cast<ChildScreen*>(sub->widget());
+                screen && screen->objectName() == name) {
                 screen->unloadScreen();
-            else
-                widget->close();
-            break;
+                break;
+            }
         }
     }
+    CalculatorScreens::CloseReport();
+}
+
+void frmMDI::OpenReading(const QString& path) {
+    if (path.isEmpty() || !readings_->add(path))
+        return;
+    // A reading that has to wait brings the window up at once, so that the message or dialog
+    // it waits for is seen.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        BringToFront();
+}
+
+bool frmMDI::hasRoomForReadings() const {
+    return readings_->hasRoom();
+}
+
+void frmMDI::BringToFront() {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void frmMDI::ShowWelcomePanel() {
@@ -582,10 +610,23 @@ void frmMDI::ShowAboutBox(QWidget* owner) {
 }
 
 void frmMDI::closeEvent(QCloseEvent* event) {
-    // However the window is closed, the program ends with it, without a question.
-    if (!StartUp::isEnding())
-        EndProgram();
+    // However the window is closed, the program ends with it, without a question and without
+    // saving anything. A reading that came from outside can no longer be opened.
+    readings_->clear();
+    // The calculator screens first, in their fixed order, so that each runs its closing steps
+    // while this window is still there; then whatever else the client area holds.
+    CloseCalculatorScreens();
+    mdiArea_->closeAllSubWindows();
+    // Then every other window (dialogs, the About box), the most recent first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        windows.prepend(window);
+    for (const QPointer<QWidget>& window : windows) {
+        if (window && window != this && window->isVisible())
+            window->close();
+    }
     event->accept();
+    emit ended();
 }
 
 bool frmMDI::eventFilter(QObject* watched, QEvent* event) {

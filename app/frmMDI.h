@@ -8,6 +8,7 @@
 
 class ChildScreen;
 class LinkLabel;
+class ReadingQueue;
 class QAction;
 class QFrame;
 class QLabel;
@@ -17,15 +18,13 @@ class QPushButton;
 class QWidget;
 
 // The main window: a multiple-document container whose client area hosts the calculator screens
-// and, while none is open, the welcome panel that offers them. Closing it ends the program.
+// and, while none is open, the welcome panel that offers them. It owns the program's life:
+// closing it, however that comes about, closes every other window and ends the program.
 class frmMDI : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
     explicit frmMDI(QWidget* parent = nullptr);
     ~frmMDI() override;
-
-    // The one main window of the program, or null before it exists and after it is gone.
-    static frmMDI* instance();
 
     // Shows the window maximized, as the program starts. Un-maximized it keeps a size and place
     // that fit the available area of its screen, frame and title bar included, so that it can be
@@ -42,13 +41,25 @@ public:
     void ShowAboutBox(QWidget* owner) override;
 
     // Closes every calculator screen, hides the welcome panel and shows a fresh input screen:
-    // 0 Zodiac Rising Sign, 1 Vedic Ascendant.
-    void OpenCalculator(int choice);
+    // 0 Zodiac Rising Sign, 1 Vedic Ascendant. Returns the screen, null for another choice.
+    QWidget* OpenCalculator(int choice);
     // Opens the Vedic Ascendant calculator with a saved reading, as its "Open Previously Saved
     // Reading" does once the file is chosen.
     void OpenSavedReading(const QString& path);
-    // Closes the calculator screens that are open, in the fixed order.
+    // Closes the calculator screens that are open, in the fixed order, and the report.
     void CloseCalculatorScreens();
+
+    // Opens a saved reading that came from outside (the command line, a later start): brings
+    // this window to the front and opens it as OpenSavedReading does. While a modal window (a
+    // message, the report, a dialog) or a pop-up is open, the reading waits until it is closed,
+    // so that nothing the user is busy with vanishes under their hands; readings that come
+    // meanwhile wait behind it and are opened in turn. Once the window is closing, readings are
+    // no longer taken.
+    void OpenReading(const QString& path);
+    // Whether one more reading from outside can wait its turn.
+    bool hasRoomForReadings() const;
+    // Restores the window if it is minimized, raises it and makes it the active window.
+    void BringToFront();
 
     void ShowWelcomePanel() override;
     void HideWelcomePanel() override;
@@ -60,22 +71,11 @@ public:
     // access keys go before this window's own.
     ChildScreen* currentScreen() const;
 
-    // Choice band
-    QWidget* Picture1 = nullptr;
-    QFrame* picButtonContainer = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture2 = nullptr;
-    std::array<QPushButton*, 2> cmdSelectOption{};
-    // Banner band
-    QWidget* Picture6 = nullptr;
-    LinkLabel* lblQuorvelBanner = nullptr;
-    // Welcome panel
-    QWidget* picMain = nullptr;
-    std::array<LinkLabel*, 5> lblCaption{};
-    // Bottom band
-    QWidget* PicCoBrand = nullptr;
-    QPushButton* cmdMdiExit = nullptr;
-    LinkLabel* Label7 = nullptr;
+signals:
+    // A reading from outside has been opened (OpenReading), whatever it then showed.
+    void readingOpened(const QString& path);
+    // The window has closed, and every other window with it: the program ends.
+    void ended();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,4 +101,23 @@ private:
 
     QMdiArea* mdiArea_ = nullptr;
     QList<QAction*> ownMenuItems_;
+    // Readings from outside that wait for the way to clear.
+    ReadingQueue* readings_ = nullptr;
+
+    // Choice band
+    QWidget* Picture1 = nullptr;
+    QFrame* picButtonContainer = nullptr;
+    QLabel* Picture3 = nullptr;
+    QLabel* Picture2 = nullptr;
+    std::array<QPushButton*, 2> cmdSelectOption{};
+    // Banner band
+    QWidget* Picture6 = nullptr;
+    LinkLabel* lblQuorvelBanner = nullptr;
+    // Welcome panel
+    QWidget* picMain = nullptr;
+    std::array<LinkLabel*, 5> lblCaption{};
+    // Bottom band
+    QWidget* PicCoBrand = nullptr;
+    QPushButton* cmdMdiExit = nullptr;
+    LinkLabel* Label7 = nullptr;
 };

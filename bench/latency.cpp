@@ -180,6 +180,8 @@ int main(int argc, char** argv) {
     MessageBox::setAutomaticAnswers(true);
     const bench::StopRule rule = bench::StopRule::fromEnvironment();
     QTemporaryDir output;
+    // Printing goes to a PDF file instead of the printer.
+    ReportPrinting::SetDestination({output.filePath(QStringLiteral("report.pdf")), {}});
 
     FirstPaint watcher;
     firstPaint = &watcher;
@@ -225,12 +227,12 @@ int main(int argc, char** argv) {
             "report", QStringLiteral("frmVedicAscendantSave"),
             [] { click(control<QAbstractButton>("frmVedicAscendantResult", "cmdSave")); },
             [&] {
-                // Printing as the Print button does, to a PDF file instead of the printer.
+                // Printing as the Print button does.
                 QTextEdit* rtb = control<QTextEdit>("frmVedicAscendantSave", "RTB");
                 startCounting("print");
                 QElapsedTimer clock;
                 clock.start();
-                PrintReport(rtb, output.filePath(QStringLiteral("report.pdf")));
+                PrintReport(rtb);
                 printMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                 stopCounting("print");
                 visibleScreen(QStringLiteral("frmVedicAscendantSave"))->close();

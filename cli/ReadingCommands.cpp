@@ -5,6 +5,7 @@
 #include "common/Scramble.h"
 #include "common/SingleByteText.h"
 #include "io/ReadingFileIO.h"
+#include "io/TextConversion.h"
 
 #include <QIODevice>
 #include <QJsonDocument>
@@ -15,14 +16,10 @@ namespace zenthari::cli {
 
 namespace {
 
-QString fromCore(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString fieldList() {
     QStringList names;
     for (const ReadingField& field : ReadingFieldTable)
-        names.append(fromCore(field.name));
+        names.append(FromCore(field.name));
     return names.join(QStringLiteral(", "));
 }
 
@@ -32,7 +29,7 @@ Answer ReadingAnswer(const ReadingRecord& reading) {
     Answer answer;
     for (const ReadingField& field : ReadingFieldTable)
         answer.fields.append(
-            AnswerField{fromCore(field.name), fromCore(reading.*field.member), false});
+            AnswerField{FromCore(field.name), FromCore(reading.*field.member), false});
     return answer;
 }
 
@@ -69,7 +66,7 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
         for (const ReadingField& field : ReadingFieldTable)
-            known = known || it.key() == fromCore(field.name);
+            known = known || it.key() == FromCore(field.name);
         if (!known)
             unknown.append(it.key());
     }
@@ -83,7 +80,7 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
     QStringList notText;
     ReadingRecord reading;
     for (const ReadingField& field : ReadingFieldTable) {
-        const QString name = fromCore(field.name);
+        const QString name = FromCore(field.name);
         const QJsonValue value = object.value(name);
         if (value.isUndefined())
             missing.append(name);
@@ -107,7 +104,7 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
     // the scrambling are left out, as the program does; a line the reader would cut is refused.
     for (const ReadingField& each : ReadingFieldTable) {
         const std::string& field = reading.*each.member;
-        const QString name = fromCore(each.name);
+        const QString name = FromCore(each.name);
         const std::string stored = ScrambleText(field);
         if (ToSingleByte(stored).size() > MaxReadingLineBytes) {
             result.error = QStringLiteral("the field %1 is too long for a reading file (at most %2 "
@@ -116,8 +113,8 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
                                .arg(MaxReadingLineBytes);
             return result;
         }
-        const QString kept = fromCore(UnscrambleText(stored));
-        const QString given = fromCore(field);
+        const QString kept = FromCore(UnscrambleText(stored));
+        const QString given = FromCore(field);
         if (kept != given)
             result.warnings.append(
                 QStringLiteral("%1: %2 character(s) cannot be stored in a reading file and were "

@@ -6,6 +6,7 @@
 #include "core/RisingSign.h"
 #include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
+#include "io/TextConversion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,14 +26,10 @@ namespace {
 // Beyond this many digits a number is out of every range; keeps the arithmetic safe.
 constexpr long long ClampedMagnitude = 1'000'000'000'000LL;
 
-QString fromCore(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString joinNames(std::span<const std::string_view> names) {
     QStringList list;
     for (std::string_view name : names)
-        list.append(fromCore(name));
+        list.append(FromCore(name));
     return list.join(QStringLiteral(", "));
 }
 
@@ -57,7 +54,7 @@ std::optional<QString> dateError(long long month, long long day) {
         return error;
     if (!DayExistsInSomeYear(static_cast<int>(month), static_cast<int>(day)))
         return QStringLiteral("%1 %2 does not exist in any year")
-            .arg(fromCore(EnglishMonthNames[static_cast<std::size_t>(month - 1)]))
+            .arg(FromCore(EnglishMonthNames[static_cast<std::size_t>(month - 1)]))
             .arg(day);
     return std::nullopt;
 }
@@ -67,11 +64,11 @@ AnswerField shortField(const char* name, QJsonValue value) {
 }
 
 AnswerField textField(const char* name, const std::string& text) {
-    return AnswerField{QLatin1String(name), fromCore(text), false};
+    return AnswerField{QLatin1String(name), FromCore(text), false};
 }
 
 AnswerField longField(const char* name, const std::string& text) {
-    return AnswerField{QLatin1String(name), fromCore(text), true};
+    return AnswerField{QLatin1String(name), FromCore(text), true};
 }
 
 } // namespace
@@ -106,7 +103,7 @@ Answer RisingSignAnswer(long long month, long long day, const QString& window) {
     const auto profile = FindRisingSignProfile(risingSign);
     if (risingSign.empty() || !profile)
         return Answer::failure(
-            QStringLiteral("no rising sign is known for %1").arg(QuoteForMessage(fromCore(key))));
+            QStringLiteral("no rising sign is known for %1").arg(QuoteForMessage(FromCore(key))));
 
     Answer answer;
     answer.fields = {
@@ -150,8 +147,8 @@ Answer LagnaAnswer(long long month, long long day, long long hour, long long min
     Answer answer;
     answer.fields = {
         shortField("SignIndex", sign),
-        AnswerField{QStringLiteral("VedicName"), fromCore(VedicSignNames[sign]), false},
-        AnswerField{QStringLiteral("EnglishName"), fromCore(EnglishSignNames[sign]), false},
+        AnswerField{QStringLiteral("VedicName"), FromCore(VedicSignNames[sign]), false},
+        AnswerField{QStringLiteral("EnglishName"), FromCore(EnglishSignNames[sign]), false},
         shortField("LagnaMinuteCount", LagnaMinuteCount(m, d, h, mi)),
     };
     return answer;
@@ -168,7 +165,7 @@ Answer LagnaInfoAnswer(const QString& vedicName) {
     Answer answer;
     for (const LagnaField& field : LagnaFieldTable)
         answer.fields.append(
-            AnswerField{fromCore(field.name), fromCore(record.*field.member), field.longText});
+            AnswerField{FromCore(field.name), FromCore(record.*field.member), field.longText});
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/Requests.h"
 #include "cli/StandardStreams.h"
 #include "common/Version.h"
+#include "io/TextConversion.h"
 
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
@@ -34,7 +35,7 @@ constexpr int BadInput = 2;
 QString names(std::span<const std::string_view> list) {
     QStringList out;
     for (std::string_view name : list)
-        out.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        out.append(FromCore(name));
     return out.join(QStringLiteral(", "));
 }
 

@@ -31,32 +31,30 @@ struct ReadingRecord {
 inline constexpr int ReadingFieldCount = 15;
 
 // One field of a reading: its name (also its JSON key for zenthari-cli), where the record keeps
-// it, the input screen's control it comes from, and for the two directions the words for the
-// first and the second of the control's two choices.
+// it, and for the two directions the words for the first and the second of their two choices.
 struct ReadingField {
     std::string_view name;
     std::string ReadingRecord::*member;
-    std::string_view control;
     std::array<std::string_view, 2> choices{};
 };
 
 // The fields in the order a saved reading file holds them.
 inline constexpr std::array<ReadingField, ReadingFieldCount> ReadingFieldTable = {{
-    {"Name", &ReadingRecord::Name, "txtName"},
-    {"Month", &ReadingRecord::Month, "cboMonth"},
-    {"Day", &ReadingRecord::Day, "cboDate"},
-    {"Year", &ReadingRecord::Year, "cboYear"},
-    {"Hour", &ReadingRecord::Hour, "cboHH"},
-    {"Minute", &ReadingRecord::Minute, "cboMM"},
-    {"Second", &ReadingRecord::Second, "cboSS"},
-    {"LongitudeDegrees", &ReadingRecord::LongitudeDegrees, "txtLonD"},
-    {"LongitudeMinutes", &ReadingRecord::LongitudeMinutes, "txtLonM"},
-    {"LongitudeSeconds", &ReadingRecord::LongitudeSeconds, "txtLonS"},
-    {"LongitudeDirection", &ReadingRecord::LongitudeDirection, "optLong", {"East", "West"}},
-    {"LatitudeDegrees", &ReadingRecord::LatitudeDegrees, "txtLatD"},
-    {"LatitudeMinutes", &ReadingRecord::LatitudeMinutes, "txtLatM"},
-    {"LatitudeSeconds", &ReadingRecord::LatitudeSeconds, "txtLatS"},
-    {"LatitudeDirection", &ReadingRecord::LatitudeDirection, "optLat", {"North", "South"}},
+    {"Name", &ReadingRecord::Name},
+    {"Month", &ReadingRecord::Month},
+    {"Day", &ReadingRecord::Day},
+    {"Year", &ReadingRecord::Year},
+    {"Hour", &ReadingRecord::Hour},
+    {"Minute", &ReadingRecord::Minute},
+    {"Second", &ReadingRecord::Second},
+    {"LongitudeDegrees", &ReadingRecord::LongitudeDegrees},
+    {"LongitudeMinutes", &ReadingRecord::LongitudeMinutes},
+    {"LongitudeSeconds", &ReadingRecord::LongitudeSeconds},
+    {"LongitudeDirection", &ReadingRecord::LongitudeDirection, {"East", "West"}},
+    {"LatitudeDegrees", &ReadingRecord::LatitudeDegrees},
+    {"LatitudeMinutes", &ReadingRecord::LatitudeMinutes},
+    {"LatitudeSeconds", &ReadingRecord::LatitudeSeconds},
+    {"LatitudeDirection", &ReadingRecord::LatitudeDirection, {"North", "South"}},
 }};
 
 // The fields in file order, for code that walks all of them.

@@ -26,13 +26,4 @@ SignIndex ComputeLagnaSign(std::optional<int> month, int day, int hour, int minu
     return LagnaSignOfCount(LagnaMinuteCount(month, day, hour, minute));
 }
 
-std::optional<int> MonthOfLocaleName(std::string_view chosen,
-                                     const std::array<std::string, 12>& localeMonthNames) {
-    for (int month = 1; month <= 12; ++month) {
-        if (localeMonthNames[static_cast<std::size_t>(month - 1)] == chosen)
-            return month;
-    }
-    return std::nullopt;
-}
-
 } // namespace zenthari

@@ -50,8 +50,4 @@ SignIndex LagnaSignOfCount(int count);
 // The ascendant sign for a birth month, day, hour and minute.
 SignIndex ComputeLagnaSign(std::optional<int> month, int day, int hour, int minute);
 
-// The month whose locale name equals the chosen text exactly, trying January first.
-std::optional<int> MonthOfLocaleName(std::string_view chosen,
-                                     const std::array<std::string, 12>& localeMonthNames);
-
 } // namespace zenthari

@@ -43,26 +43,14 @@ struct LagnaRecord {
 
 inline constexpr int LagnaFieldCount = 27;
 
-// Where a fact shows on the result screen: as its heading, in the column under the picture, or
-// on one of the tabs.
-enum class LagnaPlace { Heading, Column, Tab };
-
-// Everything the program says about one of the 27 facts, in one row: the record's field, the
-// name that zenthari-cli and the tests use for it, where and how the result screen shows it, and
-// where the report lists it.
+// What the program knows of one of the 27 facts, in one row: the record's field, the name that
+// zenthari-cli and the tests use for it, its catalogue column and where the report lists it.
+// (Where the result screen shows it is the screen's own: ui/vedic/LagnaLayout.h.)
 struct LagnaField {
     std::string_view name;                    // the field's name, also its JSON key
     std::string LagnaRecord::*member;         // the field in the record
     std::string_view (*catalogue)(SignIndex); // the field's value for each sign
     bool longText;                            // a paragraph rather than a few words
-    // On the result screen
-    LagnaPlace place;
-    int tab;                    // 0..6 for LagnaPlace::Tab, otherwise -1
-    int row;                    // top to bottom within its place
-    std::string_view labelName; // the caption's control
-    std::string_view caption;   // the caption; on tab 6 followed by " for " and the sign
-    std::string_view boxName;   // the value's control
-    std::string_view hint;      // shown over the caption and the value
     // In the report
     int section;    // 1..8
     int sectionRow; // top to bottom within the section
@@ -71,14 +59,6 @@ struct LagnaField {
 
 // The 27 facts in the order of the record and the catalogue.
 extern const std::array<LagnaField, LagnaFieldCount> LagnaFieldTable;
-
-// The captions of the result screen's tabs 0..6, which show the facts (tab 7 is about the
-// program). Tab 6's caption is "Lucky for " and the sign's Vedic name once a sign is shown.
-inline constexpr std::array<std::string_view, 7> LagnaTabCaptions = {
-    "Sign Characteristics", "Physique And Looks",     "Human Nature",
-    "Career and Finance",   "Love And Compatibility", "Health",
-    "Lucky for.... Rashi"};
-inline constexpr int LuckyTab = 6;
 
 // The headings of the report's sections 1..8.
 inline constexpr std::array<std::string_view, 8> ReportSectionHeadings = {

@@ -380,7 +380,8 @@ SendResult Send(const QString& socketPath, const QString& absolutePath, int time
     }
 }
 
-Receiver::Receiver(QObject* parent) : QObject(parent) {}
+Receiver::Receiver(QObject* parent, int peerTimeLimitMs)
+    : QObject(parent), peerTimeLimitMs_(peerTimeLimitMs) {}
 
 Receiver::~Receiver() {
     close();

@@ -98,7 +98,10 @@ SendResult Send(const QString& socketPath, const QString& absolutePath,
 class Receiver : public QObject {
     Q_OBJECT
 public:
-    explicit Receiver(QObject* parent = nullptr);
+    // How long a connection may take to deliver its whole request, by default.
+    static constexpr int PeerTimeLimitMs = 3000;
+
+    explicit Receiver(QObject* parent = nullptr, int peerTimeLimitMs = PeerTimeLimitMs);
     ~Receiver() override;
 
     // Listens at socketPath, user-only, replacing what a copy that was killed left there: only
@@ -109,7 +112,6 @@ public:
     void close();
     bool isListening() const;
 
-    void setPeerTimeLimit(int milliseconds) { peerTimeLimitMs_ = milliseconds; }
     // Asked before a reading is taken; when it says no, the sender hears "busy" and may try
     // again. Without one there is always room.
     void setRoomCheck(std::function<bool()> hasRoom) { hasRoom_ = std::move(hasRoom); }
@@ -131,7 +133,7 @@ private:
     int listener_ = -1;            // the listening socket's descriptor while listening
     QSocketNotifier* incoming_ = nullptr;
     QList<Connection*> connections_; // oldest first
-    int peerTimeLimitMs_ = 3000;
+    int peerTimeLimitMs_;
     std::function<bool()> hasRoom_;
 };
 

@@ -119,4 +119,8 @@ void Release() {
     heldLock.reset();
 }
 
+bool Holds() {
+    return heldLock != nullptr;
+}
+
 } // namespace SingleInstance

@@ -30,5 +30,7 @@ QString SocketPath(const QString& programName = {});
 // Unavailable, *problem (when given) says why.
 Result Acquire(const QString& programName = {}, QString* problem = nullptr);
 void Release();
+// Whether this process holds the lock now.
+bool Holds();
 
 } // namespace SingleInstance

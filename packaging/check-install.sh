@@ -68,12 +68,11 @@ check "desktop-file-validate passes the installed entry ($desktop)" desktop-file
 
 # Starts the program with HOW on a virtual display, shows the window that came up, the command
 # line of its process (found through the window, so that no other copy on the machine is
-# touched) and what the program reported, and ends that process. ZENTHARI_AUTOANSWER answers
-# the update question that a first start may ask, and makes the program report on standard
-# error which reading it opened and which sign it shows.
+# touched) and what the program said on standard error, and ends that process. A first start
+# asks no update question, so nothing stands before the window.
 launched() {
     local log=$work/launched.log
-    ZENTHARI_AUTOANSWER=1 XDG_CONFIG_HOME="$work/config" xvfb-run -a bash -c '
+    XDG_CONFIG_HOME="$work/config" xvfb-run -a bash -c '
         eval "$1" 2>"$2" &
         window=""
         for _ in $(seq 1 60); do
@@ -82,26 +81,26 @@ launched() {
             sleep 0.5
         done
         [ -n "$window" ] || { echo "no Zenthari window came up"; cat "$2"; exit 1; }
-        # A reading is opened once the window is up.
-        for _ in $(seq 1 20); do
-            grep -q "^zenthari result:" "$2" && break
-            sleep 0.5
-        done
+        # A reading is opened once the window is up; one it cannot open brings a message box,
+        # a window of its own titled "Zenthari".
+        sleep 2
+        echo "message boxes: $(xwininfo -root -tree | grep -c "\"Zenthari\": ")"
         pid=$(xprop -id "$window" _NET_WM_PID | awk "{ print \$3 }")
         xwininfo -id "$window" | grep -o "\"Zenthari v[^\"]*\""
         echo "process $pid: $(ps -o args= -p "$pid")"
-        grep "^zenthari " "$2"
+        cat "$2"
         kill "$pid"' launched "$1" "$log"
 }
-# The reading of 15 March, 10:30 has the ascendant Vrishabha.
+# The program is started with the reading's path and opens it without a message.
 opened_with_path() {
     local output
     output=$(launched "xdg-open '$reading'") || { echo "$output"; return 1; }
     echo "$output"
-    grep -q "zenthari $reading\$" <<<"$output" && grep -q "^zenthari result: Vrishabha" <<<"$output"
+    grep -q "zenthari $reading\$" <<<"$output" && grep -qx "message boxes: 0" <<<"$output" &&
+        ! grep -q "^zenthari: " <<<"$output"
 }
 check "the desktop entry starts the program (dex)" launched "dex '$desktop'"
-check "xdg-open on a reading starts the program with it, which shows its sign" opened_with_path
+check "xdg-open on a reading starts the program with it" opened_with_path
 
 dpkg -L zenthari | sort >"$work/files"
 check "apt-get remove removes the package" sudo apt-get remove -y -q zenthari

@@ -57,7 +57,7 @@ run_private() {
     env -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u QT_FONT_DPI -u QT_SCREEN_SCALE_FACTORS \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY -u LC_ALL -u LANGUAGE \
         HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
-        XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 ZENTHARI_AUTOANSWER=1 "$@"
+        XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 "$@"
 }
 
 # Starts Xvfb at SIZE with openbox on it, and exports DISPLAY. Other programs on this machine

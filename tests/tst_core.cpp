@@ -30,7 +30,6 @@ private slots:
     void lagnaBoundaries_data();
     void lagnaBoundaries();
     void lagnaWholeDomain();
-    void lagnaMonthByLocaleName();
     void lagnaFill();
     void lagnaCatalogueFollowsItsCycles();
     void lagnaCatalogueAgreesWithRisingProfiles();
@@ -275,18 +274,6 @@ void CoreTest::lagnaWholeDomain() {
             }
         }
     }
-}
-
-void CoreTest::lagnaMonthByLocaleName() {
-    const std::array<std::string, 12> german = {"Januar",    "Februar", "März",     "April",
-                                                "Mai",       "Juni",    "Juli",     "August",
-                                                "September", "Oktober", "November", "Dezember"};
-    QCOMPARE(MonthOfLocaleName("März", german).value_or(0), 3);
-    QCOMPARE(MonthOfLocaleName("Dezember", german).value_or(0), 12);
-    QVERIFY(!MonthOfLocaleName("March", german).has_value());
-    QVERIFY(!MonthOfLocaleName("märz", german).has_value());
-    // An unidentified month adds no offset; the rest of the count is unchanged.
-    QCOMPARE(int(LagnaMinuteCount(std::nullopt, 15, 10, 30)), 60 + 630);
 }
 
 void CoreTest::lagnaFill() {

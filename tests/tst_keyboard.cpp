@@ -44,8 +44,10 @@ enum class Screen { Welcome, RisingInput, RisingResult, VedicInput, VedicResult,
 
 // The six coordinate boxes of the ascendant input screen, all set to the same digits.
 void fillCoordinates(frmVedicAscendantMain* input, const QString& digits) {
-    for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
-                           input->txtLatM, input->txtLatS})
+    for (QLineEdit* box :
+         {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
+          control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
+          control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
         box->setText(digits);
 }
 
@@ -87,14 +89,14 @@ private:
 void KeyboardTest::initTestCase() {
     TestSupport::isolate();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    StartUp::setEndHandler([this] { ++ends_; });
 }
 
 void KeyboardTest::init() {
     ends_ = 0;
     MessageBox::clearShownMessages();
-    frmVedicAscendantSave::setPrintOutputForTests(dir_.filePath(QStringLiteral("report.pdf")));
+    ReportPrinting::SetDestination({dir_.filePath(QStringLiteral("report.pdf")), {}});
     main_ = new frmMDI;
+    connect(main_, &frmMDI::ended, this, [this] { ++ends_; });
     main_->resize(1280, 1000);
     main_->show();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -115,39 +117,39 @@ void KeyboardTest::cleanup() {
     settle();
 }
 
-void KeyboardTest::cleanupTestCase() {
-    StartUp::setEndHandler({});
-}
+void KeyboardTest::cleanupTestCase() {}
 
 QWidget* KeyboardTest::open(Screen screen) {
     switch (screen) {
     case Screen::Welcome:
         return main_;
     case Screen::RisingInput:
-        main_->cmdSelectOption[0]->click();
+        control<QPushButton>(main_, "cmdSelectOption_0")->click();
         settle();
         // A name, so that the run gets through.
-        frmRisingSignMain::existing()->txtName->setText(QStringLiteral("ANN"));
+        control<QLineEdit>(frmRisingSignMain::existing(), "txtName")
+            ->setText(QStringLiteral("ANN"));
         return main_;
     case Screen::RisingResult:
         open(Screen::RisingInput);
-        frmRisingSignMain::existing()->cmdProceed->click();
+        control<QPushButton>(frmRisingSignMain::existing(), "cmdProceed")->click();
         settle();
         return main_;
     case Screen::VedicInput:
-        main_->cmdSelectOption[1]->click();
+        control<QPushButton>(main_, "cmdSelectOption_1")->click();
         settle();
         return main_;
     case Screen::VedicResult:
         open(Screen::VedicInput);
-        frmVedicAscendantMain::existing()->txtName->setText(QStringLiteral("Asha"));
+        control<QLineEdit>(frmVedicAscendantMain::existing(), "txtName")
+            ->setText(QStringLiteral("Asha"));
         fillCoordinates(frmVedicAscendantMain::existing(), QStringLiteral("12"));
-        frmVedicAscendantMain::existing()->cmdCalculate->click();
+        control<QPushButton>(frmVedicAscendantMain::existing(), "cmdCalculate")->click();
         settle();
         return main_;
     case Screen::Report:
         open(Screen::VedicResult);
-        frmVedicAscendantResult::existing()->cmdSave->click();
+        control<QPushButton>(frmVedicAscendantResult::existing(), "cmdSave")->click();
         settle();
         if (!QTest::qWaitForWindowActive(frmVedicAscendantSave::existing()))
             return nullptr;
@@ -412,8 +414,10 @@ void KeyboardTest::focusAfterScreenChanges() {
         {"open rising", [this] { open(Screen::RisingInput); }, "txtName"},
         {"run",
          [] {
-             frmRisingSignMain::existing()->txtName->setText(QStringLiteral("ANN"));
-             QTest::keyClick(frmRisingSignMain::existing()->txtName, Qt::Key_Return);
+             control<QLineEdit>(frmRisingSignMain::existing(), "txtName")
+                 ->setText(QStringLiteral("ANN"));
+             QTest::keyClick(control<QLineEdit>(frmRisingSignMain::existing(), "txtName"),
+                             Qt::Key_Return);
          },
          "cmdExit"},
         {"back", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier); },
@@ -422,10 +426,10 @@ void KeyboardTest::focusAfterScreenChanges() {
         {"calculate",
          [] {
              auto* input = frmVedicAscendantMain::existing();
-             input->txtName->setText(QStringLiteral("Asha"));
+             control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
              fillCoordinates(input, QStringLiteral("1"));
-             input->cmdCalculate->setFocus();
-             QTest::keyClick(input->cmdCalculate, Qt::Key_Return);
+             control<QPushButton>(input, "cmdCalculate")->setFocus();
+             QTest::keyClick(control<QPushButton>(input, "cmdCalculate"), Qt::Key_Return);
          },
          "cmdBack"},
         {"back again", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },

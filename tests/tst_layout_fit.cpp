@@ -213,12 +213,12 @@ QWidget* LayoutFitTest::open(Window window) {
         return frmRisingSignMain::existing();
     case Window::RisingResult: {
         auto* input = static_cast<frmRisingSignMain*>(open(Window::RisingInput));
-        input->txtName->setText(QStringLiteral("ANN"));
+        control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
         // The longest texts of all: the rising sign of a Leo born 10 am to noon is Scorpio.
-        input->cmbMonth->setCurrentIndex(7);
-        input->cmbDate->setCurrentIndex(14);
-        input->cmbTime->setCurrentText(QStringLiteral("10am-noon"));
-        input->cmdProceed->click();
+        control<QComboBox>(input, "cmbMonth")->setCurrentIndex(7);
+        control<QComboBox>(input, "cmbDate")->setCurrentIndex(14);
+        control<QComboBox>(input, "cmbTime")->setCurrentText(QStringLiteral("10am-noon"));
+        control<QPushButton>(input, "cmdProceed")->click();
         settle();
         return main_->currentScreen();
     }
@@ -228,17 +228,19 @@ QWidget* LayoutFitTest::open(Window window) {
         return frmVedicAscendantMain::existing();
     case Window::VedicResult: {
         auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
-        input->txtName->setText(QStringLiteral("Asha"));
-        for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
-                               input->txtLatM, input->txtLatS})
+        control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
+        for (QLineEdit* box :
+             {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
+              control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
+              control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
             box->setText(QStringLiteral("12"));
-        input->cmdCalculate->click();
+        control<QPushButton>(input, "cmdCalculate")->click();
         settle();
         return frmVedicAscendantResult::existing();
     }
     case Window::Report:
         open(Window::VedicResult);
-        frmVedicAscendantResult::existing()->cmdSave->click();
+        control<QPushButton>(frmVedicAscendantResult::existing(), "cmdSave")->click();
         settle();
         QTest::qWait(10);
         return frmVedicAscendantSave::existing();
@@ -394,7 +396,7 @@ void LayoutFitTest::longHintsWrap() {
     for (const char* name : {"Label10", "Label8", "Label7"}) {
         auto* label = result->findChild<QLabel*>(name);
         QVERIFY(label);
-        result->SST->setCurrentIndex(0);
+        control<QTabWidget>(result, "SST")->setCurrentIndex(0);
         QVERIFY(!Qt::mightBeRichText(label->toolTip()));
         QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(label, &help);
@@ -443,7 +445,7 @@ void LayoutFitTest::ascendantFactsShowWhole() {
     showMainWindow(screen);
     const zenthari::SignIndex index = sign;
     frmVedicAscendantResult* result =
-        frmVedicAscendantResult::instance(*main_, zenthari::LagnaCatalogueEntry(index), index);
+        frmVedicAscendantResult::instance(*main_, zenthari::LagnaCatalogueEntry(index), {});
     result->showScreen();
     QVERIFY(QTest::qWaitForWindowExposed(result->window()));
     settle();

@@ -124,7 +124,7 @@ void NoBrowserTest::openingSaysWhenNoBrowserTakesTheAddress_data() {
         click(QStringLiteral("Label19"));
     }) << TestSupport::pageAddress(QStringLiteral("co-brand"));
     QTest::newRow("About box link") << Step([](frmMDI*) {
-        ShowAboutBox(frmMDI::instance());
+        ShowAboutBox(TestSupport::existingMainWindow());
         settle();
         click(QStringLiteral("lblHomePage"));
     }) << TestSupport::pageAddress(QStringLiteral("home-page"));

@@ -262,8 +262,7 @@ private slots:
     }
     void receiverDropsStrangersWithoutAnAnswer() {
         QFETCH(QByteArray, bytes);
-        ReadingHandOver::Receiver receiver;
-        receiver.setPeerTimeLimit(300);
+        ReadingHandOver::Receiver receiver(nullptr, 300);
         QVERIFY(receiver.listen(socketPath()));
         QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
 
@@ -276,8 +275,7 @@ private slots:
     }
 
     void aHangingPeerDoesNotBlockOthers() {
-        ReadingHandOver::Receiver receiver;
-        receiver.setPeerTimeLimit(60000);
+        ReadingHandOver::Receiver receiver(nullptr, 60000);
         QVERIFY(receiver.listen(socketPath()));
         QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
 
@@ -299,8 +297,7 @@ private slots:
     }
 
     void idleConnectionsCannotKeepAHandOverOut() {
-        ReadingHandOver::Receiver receiver;
-        receiver.setPeerTimeLimit(60000);
+        ReadingHandOver::Receiver receiver(nullptr, 60000);
         QVERIFY(receiver.listen(socketPath()));
         QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
 

@@ -37,11 +37,11 @@ void ReportPrintDefaultTest::printGoesToDefaultPrinter() {
     frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
     QVERIFY(report);
     QVERIFY(QTest::qWaitForWindowExposed(report));
-    const QString before = report->RTB->toHtml();
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
 
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
 
-    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QVERIFY(report->isVisible());
     report->close();
 }

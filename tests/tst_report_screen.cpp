@@ -180,7 +180,7 @@ void ReportScreenTest::init() {
 }
 
 void ReportScreenTest::cleanup() {
-    frmVedicAscendantSave::setPrintOutputForTests({});
+    ReportPrinting::SetDestination({});
     if (auto* report = frmVedicAscendantSave::existing())
         report->close();
     if (result_)
@@ -206,14 +206,14 @@ frmVedicAscendantSave* ReportScreenTest::openReport() {
 
 // The point in the view's viewport where the character at position is, scrolled into view.
 QPoint ReportScreenTest::pointOf(frmVedicAscendantSave* report, int position) {
-    QTextCursor cursor(report->RTB->document());
+    QTextCursor cursor(control<QTextEdit>(report, "RTB")->document());
     cursor.setPosition(position);
-    report->RTB->setTextCursor(cursor);
-    report->RTB->ensureCursorVisible();
+    control<QTextEdit>(report, "RTB")->setTextCursor(cursor);
+    control<QTextEdit>(report, "RTB")->ensureCursorVisible();
     QCoreApplication::processEvents();
-    const QRect before = report->RTB->cursorRect(cursor);
+    const QRect before = control<QTextEdit>(report, "RTB")->cursorRect(cursor);
     cursor.setPosition(position + 1);
-    const QRect after = report->RTB->cursorRect(cursor);
+    const QRect after = control<QTextEdit>(report, "RTB")->cursorRect(cursor);
     // Between the two edges of the character, on its line.
     return QPoint((before.left() + after.left()) / 2, before.center().y());
 }
@@ -226,15 +226,17 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
     QVERIFY(report->isModal());
     QVERIFY(report->isVisible());
     QCOMPARE(QApplication::activeModalWidget(), report);
-    QVERIFY(report->RTB->isReadOnly());
-    QVERIFY(report->RTB->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(control<QTextEdit>(report, "RTB")->isReadOnly());
+    QVERIFY(control<QTextEdit>(report, "RTB")->textInteractionFlags() & Qt::TextSelectableByMouse);
     // A screen reader announces the view as the report.
-    QCOMPARE(QAccessible::queryAccessibleInterface(report->RTB)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QTextEdit>(report, "RTB"))
+                 ->text(QAccessible::Name),
              QStringLiteral("Vedic Ascendant report"));
-    QCOMPARE(report->cmdSave->text(), QStringLiteral("&Save"));
-    QCOMPARE(report->cmdPrint->text(), QStringLiteral("&Print"));
-    QCOMPARE(report->RTB->font().pointSizeF(), 9.75);
-    QCOMPARE(report->RTB->font().families().value(0), QStringLiteral("Verdana"));
+    QCOMPARE(control<QPushButton>(report, "cmdSave")->text(), QStringLiteral("&Save"));
+    QCOMPARE(control<QPushButton>(report, "cmdPrint")->text(), QStringLiteral("&Print"));
+    QCOMPARE(control<QTextEdit>(report, "RTB")->font().pointSizeF(), 9.75);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->font().families().value(0),
+             QStringLiteral("Verdana"));
 
     // Placed like the calculator screens: at the top of the client area, centred across it.
     QWidget* area = main_->clientArea()->viewport();
@@ -244,8 +246,9 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
             1);
 
     // The text is the report of the current sign, runs in their colours and weights.
-    QCOMPARE(report->RTB->toPlainText(), ReportPlainText(modLagnaInformation::LagnaInformation));
-    QTextDocument* document = report->RTB->document();
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toPlainText(),
+             ReportPlainText(modLagnaInformation::LagnaInformation));
+    QTextDocument* document = control<QTextEdit>(report, "RTB")->document();
     struct Probe {
         QString text;
         QColor colour;
@@ -275,8 +278,9 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
     modLagnaInformation::FillLagnaInformation("Meena");
     frmVedicAscendantSave* again = openReport();
     QVERIFY(again);
-    QCOMPARE(again->RTB->toPlainText(), ReportPlainText(LagnaCatalogueEntry(11)));
-    QVERIFY(!again->RTB->toPlainText().contains(QStringLiteral("Thula")));
+    QCOMPARE(control<QTextEdit>(again, "RTB")->toPlainText(),
+             ReportPlainText(LagnaCatalogueEntry(11)));
+    QVERIFY(!control<QTextEdit>(again, "RTB")->toPlainText().contains(QStringLiteral("Thula")));
 }
 
 void ReportScreenTest::openingEmptiesClipboard() {
@@ -298,12 +302,12 @@ void ReportScreenTest::mouseOverViewEmptiesClipboard() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     UrlRecorder recorder;
-    QWidget* viewport = report->RTB->viewport();
+    QWidget* viewport = control<QTextEdit>(report, "RTB")->viewport();
     const QPoint point(20, 20);
 
     // Text copied out of the report is gone as soon as the mouse touches the view.
-    report->RTB->selectAll();
-    report->RTB->copy();
+    control<QTextEdit>(report, "RTB")->selectAll();
+    control<QTextEdit>(report, "RTB")->copy();
     QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
     // A plain move, without a button held, is seen too.
     const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -320,7 +324,7 @@ void ReportScreenTest::mouseOverViewEmptiesClipboard() {
 void ReportScreenTest::creditAddressesAreLinks() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
-    QTextDocument* document = report->RTB->document();
+    QTextDocument* document = control<QTextEdit>(report, "RTB")->document();
     const QString credit = QStringLiteral("Report Generated By ") + modHelp::ProductSiteBase();
 
     int credits = 0;
@@ -332,14 +336,16 @@ void ReportScreenTest::creditAddressesAreLinks() {
         // The middle of the address, and its very first character.
         for (int position : {address + int(modHelp::ProductSiteBase().size()) / 2, address}) {
             const QPoint point = pointOf(report, position);
-            QCOMPARE(report->RTB->anchorAt(point), modHelp::ProductSiteBase());
-            QTest::mouseClick(report->RTB->viewport(), Qt::LeftButton, {}, point);
+            QCOMPARE(control<QTextEdit>(report, "RTB")->anchorAt(point),
+                     modHelp::ProductSiteBase());
+            QTest::mouseClick(control<QTextEdit>(report, "RTB")->viewport(), Qt::LeftButton, {},
+                              point);
         }
         QCOMPARE(recorder.addresses(),
                  QStringList({modHelp::ProductSiteBase(), modHelp::ProductSiteBase()}));
         // The right button opens nothing.
         recorder.urls.clear();
-        QTest::mouseClick(report->RTB->viewport(), Qt::RightButton, {},
+        QTest::mouseClick(control<QTextEdit>(report, "RTB")->viewport(), Qt::RightButton, {},
                           pointOf(report, address + 3));
         QVERIFY(recorder.urls.isEmpty());
     }
@@ -349,7 +355,7 @@ void ReportScreenTest::creditAddressesAreLinks() {
 void ReportScreenTest::clickElsewhereOpensNothing() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
-    QTextDocument* document = report->RTB->document();
+    QTextDocument* document = control<QTextEdit>(report, "RTB")->document();
     UrlRecorder recorder;
     for (const QString& text :
          {QStringLiteral("Common: "), QStringLiteral("The Balance"),
@@ -357,13 +363,13 @@ void ReportScreenTest::clickElsewhereOpensNothing() {
         const QTextCursor found = document->find(text);
         QVERIFY(!found.isNull());
         const QPoint point = pointOf(report, found.selectionStart() + 2);
-        QVERIFY(report->RTB->anchorAt(point).isEmpty());
-        QTest::mouseClick(report->RTB->viewport(), Qt::LeftButton, {}, point);
+        QVERIFY(control<QTextEdit>(report, "RTB")->anchorAt(point).isEmpty());
+        QTest::mouseClick(control<QTextEdit>(report, "RTB")->viewport(), Qt::LeftButton, {}, point);
     }
     // Beyond the end of the text, below the last line.
-    QTest::mouseClick(
-        report->RTB->viewport(), Qt::LeftButton, {},
-        QPoint(report->RTB->viewport()->width() - 5, report->RTB->viewport()->height() - 3));
+    QTest::mouseClick(control<QTextEdit>(report, "RTB")->viewport(), Qt::LeftButton, {},
+                      QPoint(control<QTextEdit>(report, "RTB")->viewport()->width() - 5,
+                             control<QTextEdit>(report, "RTB")->viewport()->height() - 3));
     QVERIFY(recorder.urls.isEmpty());
 }
 
@@ -435,22 +441,22 @@ void ReportScreenTest::promotionalLabels() {
 void ReportScreenTest::saveAndPrintLeaveReportUnchanged() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
-    const QString before = report->RTB->toHtml();
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
     const QString pdf = dir_.filePath(QStringLiteral("unchanged.pdf"));
-    frmVedicAscendantSave::setPrintOutputForTests(pdf);
+    ReportPrinting::SetDestination({pdf, {}});
 
     FileDialog::setNextFileName(dir_.filePath(QStringLiteral("unchanged.ved")));
-    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
-    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QFile::remove(pdf);
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
     QVERIFY(QFileInfo(pdf).size() > 0);
     QFile::remove(pdf);
     QTest::keyClick(report, Qt::Key_P, Qt::AltModifier);
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
-    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(frmVedicAscendantSave::existing(), report);
     QVERIFY(report->isVisible());
@@ -473,16 +479,18 @@ void ReportScreenTest::printedPdfHoldsWholeReport() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     if (selectLength > 0) {
-        QTextCursor cursor(report->RTB->document());
+        QTextCursor cursor(control<QTextEdit>(report, "RTB")->document());
         cursor.setPosition(selectFrom);
         cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
-        report->RTB->setTextCursor(cursor);
-        QVERIFY(report->RTB->textCursor().hasSelection());
+        control<QTextEdit>(report, "RTB")->setTextCursor(cursor);
+        QVERIFY(control<QTextEdit>(report, "RTB")->textCursor().hasSelection());
     }
 
     const QString pdf = dir_.filePath(vedicName + QString::number(selectLength) + ".pdf");
-    QCOMPARE(PrintReport(report->RTB, pdf), ReportPrinting::Outcome::Printed);
-    QVERIFY(!report->RTB->textCursor().hasSelection());
+    ReportPrinting::SetDestination({pdf, {}});
+    QCOMPARE(PrintReport(control<QTextEdit>(report, "RTB")), ReportPrinting::Outcome::Printed);
+    ReportPrinting::SetDestination({});
+    QVERIFY(!control<QTextEdit>(report, "RTB")->textCursor().hasSelection());
 
     const QStringList printed = Words(PdfText(pdf));
     QVERIFY2(!printed.isEmpty(), "pdftotext read nothing");
@@ -499,10 +507,10 @@ void ReportScreenTest::printWithoutPrinterSaysSo() {
     qputenv("CUPS_SERVER", dir_.filePath(QStringLiteral("no-such-socket")).toLocal8Bit());
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
-    const QString before = report->RTB->toHtml();
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
     QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("cmdPrint")), Qt::LeftButton);
     qunsetenv("CUPS_SERVER");
-    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     const MessageBox::Shown shown = MessageBox::shownMessages().constFirst();
     QCOMPARE(shown.text, QStringLiteral("No printer is set up, so the report was not printed. Set "
@@ -628,13 +636,12 @@ void ReportScreenTest::printWithoutItsModuleSaysSo() {
         file.write("not a library");
     }
     const QString pdf = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
-    frmVedicAscendantSave::setPrintOutputForTests(pdf);
-    ReportPrinting::SetModulePathForTests(path);
+    ReportPrinting::SetDestination({pdf, {path}});
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
-    const QString before = report->RTB->toHtml();
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
-    ReportPrinting::SetModulePathForTests(QString());
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
+    QTest::mouseClick(control<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    ReportPrinting::SetDestination({pdf, {}});
 
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     const MessageBox::Shown shown = MessageBox::shownMessages().constFirst();
@@ -643,13 +650,13 @@ void ReportScreenTest::printWithoutItsModuleSaysSo() {
              qPrintable(shown.text));
     QVERIFY2(shown.text.contains(saying), qPrintable(shown.text));
     QVERIFY(!QFileInfo::exists(pdf));
-    QCOMPARE(report->RTB->toHtml(), before);
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QVERIFY(report->isVisible());
 
     // With the module back where it belongs, Print prints.
     MessageBox::clearShownMessages();
-    QTest::mouseClick(report->cmdPrint, Qt::LeftButton);
-    frmVedicAscendantSave::setPrintOutputForTests(QString());
+    QTest::mouseClick(control<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    ReportPrinting::SetDestination({});
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(QFileInfo(pdf).size() > 0);
 }
@@ -686,7 +693,7 @@ void ReportScreenTest::saveWritesReadingFile() {
     report = openReport();
     QVERIFY(report);
     FileDialog::setNextFileName(path);
-    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     const QByteArray again = ReadAll(path);
     QCOMPARE(DecodeReadingFile(std::string_view(again.constData(), std::size_t(again.size()))).Name,
              std::string("Ravi"));
@@ -699,7 +706,7 @@ void ReportScreenTest::cancelledSaveWritesNothing() {
     QVERIFY(report);
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     FileDialog::setNextFileName(QString());
-    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     QVERIFY(!FileDialog::hasQueuedFileName());
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(MessageBox::shownMessages().isEmpty());
@@ -750,7 +757,7 @@ void ReportScreenTest::failedSaveKeepsOldFileAndTellsUser() {
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
     FileDialog::setNextFileName(target);
-    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     if (how == QLatin1String("size-limit"))
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
 

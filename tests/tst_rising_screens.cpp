@@ -140,12 +140,12 @@ frmRisingSignDisplay* RisingScreensTest::runWith(const QString& name, int day, i
     frmRisingSignMain* input = openInput();
     if (!input)
         return nullptr;
-    input->txtName->setText(name);
-    input->cmbDate->setCurrentIndex(day - 1);
-    input->cmbMonth->setCurrentIndex(month - 1);
-    input->cmbYear->setCurrentText(QString::number(year));
-    input->cmbTime->setCurrentText(window);
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    control<QLineEdit>(input, "txtName")->setText(name);
+    control<QComboBox>(input, "cmbDate")->setCurrentIndex(day - 1);
+    control<QComboBox>(input, "cmbMonth")->setCurrentIndex(month - 1);
+    control<QComboBox>(input, "cmbYear")->setCurrentText(QString::number(year));
+    control<QComboBox>(input, "cmbTime")->setCurrentText(window);
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     return frmRisingSignDisplay::existing();
 }
@@ -181,25 +181,29 @@ void RisingScreensTest::inputScreenOpensWithDefaults() {
         QCOMPARE(label->text(), text);
     }
     QVERIFY(!modHelp::ProductSiteName().isEmpty());
-    QVERIFY(input->Label61->text().contains(modHelp::ProductSiteName()));
-    QVERIFY(input->lblCoBrand->text().startsWith(
-        QStringLiteral("Co-brand this software for your site.")));
-    QVERIFY(input->lblCoBrand->text().endsWith(
-        QStringLiteral("Click Here for more info on co-branding.")));
-    QCOMPARE(input->fraDetails->title(), QStringLiteral("Enter Your Details"));
-    QCOMPARE(input->cmdProceed->text(), QStringLiteral("Find My Zodiac &Rising Sign"));
-    QCOMPARE(input->cmdExit->text(), QStringLiteral("&Exit"));
+    QVERIFY(control<LinkLabel>(input, "Label61")->text().contains(modHelp::ProductSiteName()));
+    QVERIFY(control<LinkLabel>(input, "lblCoBrand")
+                ->text()
+                .startsWith(QStringLiteral("Co-brand this software for your site.")));
+    QVERIFY(control<LinkLabel>(input, "lblCoBrand")
+                ->text()
+                .endsWith(QStringLiteral("Click Here for more info on co-branding.")));
+    QCOMPARE(control<QGroupBox>(input, "fraDetails")->title(),
+             QStringLiteral("Enter Your Details"));
+    QCOMPARE(control<QPushButton>(input, "cmdProceed")->text(),
+             QStringLiteral("Find My Zodiac &Rising Sign"));
+    QCOMPARE(control<QPushButton>(input, "cmdExit")->text(), QStringLiteral("&Exit"));
 
-    QCOMPARE(input->txtName->text(), QString());
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QString());
     struct List {
         QComboBox* box;
         int count;
         QString first, last;
     };
-    const List lists[] = {{input->cmbDate, 31, "1", "31"},
-                          {input->cmbMonth, 12, "January", "December"},
-                          {input->cmbYear, 151, "1900", "2050"},
-                          {input->cmbTime, 12, "4am-6am", "6am-8am"}};
+    const List lists[] = {{control<QComboBox>(input, "cmbDate"), 31, "1", "31"},
+                          {control<QComboBox>(input, "cmbMonth"), 12, "January", "December"},
+                          {control<QComboBox>(input, "cmbYear"), 151, "1900", "2050"},
+                          {control<QComboBox>(input, "cmbTime"), 12, "4am-6am", "6am-8am"}};
     for (const List& list : lists) {
         QVERIFY(!list.box->isEditable());
         QCOMPARE(list.box->count(), list.count);
@@ -207,45 +211,46 @@ void RisingScreensTest::inputScreenOpensWithDefaults() {
         QCOMPARE(list.box->itemText(0), list.first);
         QCOMPARE(list.box->itemText(list.count - 1), list.last);
     }
-    QCOMPARE(input->cmbTime->itemText(9), QStringLiteral("10am-noon"));
-    QCOMPARE(input->cmbMonth->itemText(8), QStringLiteral("September"));
-    QCOMPARE(input->IMGSign.count(), 12);
-    QCOMPARE(input->IMGSign.keys().first(), QStringLiteral("aries.jpg"));
-    QCOMPARE(input->IMGSign.keys().last(), QStringLiteral("pisces.jpg"));
+    QCOMPARE(control<QComboBox>(input, "cmbTime")->itemText(9), QStringLiteral("10am-noon"));
+    QCOMPARE(control<QComboBox>(input, "cmbMonth")->itemText(8), QStringLiteral("September"));
+    QCOMPARE(SignImageList().count(), 12);
+    QCOMPARE(SignImageList().keys().first(), QStringLiteral("aries.jpg"));
+    QCOMPARE(SignImageList().keys().last(), QStringLiteral("pisces.jpg"));
 }
 
 void RisingScreensTest::reopeningStartsFresh() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClicks(input->txtName, QStringLiteral("ann"));
-    input->cmbMonth->setCurrentIndex(5);
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("ann"));
+    control<QComboBox>(input, "cmbMonth")->setCurrentIndex(5);
     QPointer<frmRisingSignMain> first = input;
     // Choosing the calculator that is open replaces its screen with a fresh one.
     input = openInput();
     QVERIFY(input);
     QVERIFY(first.isNull());
-    QCOMPARE(input->txtName->text(), QString());
-    QCOMPARE(input->cmbMonth->currentIndex(), 0);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QString());
+    QCOMPARE(control<QComboBox>(input, "cmbMonth")->currentIndex(), 0);
     QVERIFY(!mdi_->isWelcomePanelVisible());
 
     // After closing, the welcome panel's caption opens it afresh as well.
-    QTest::keyClicks(input->txtName, QStringLiteral("lee"));
-    QTest::mouseClick(input->cmdExit, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("lee"));
+    QTest::mouseClick(control<QPushButton>(input, "cmdExit"), Qt::LeftButton);
     settle();
     QVERIFY(mdi_->isWelcomePanelVisible());
-    QTest::mouseClick(mdi_->lblCaption[3], Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(mdi_, "lblCaption_3"), Qt::LeftButton);
     settle();
     input = frmRisingSignMain::existing();
     QVERIFY(input);
     QVERIFY(input->isScreenVisible());
-    QCOMPARE(input->txtName->text(), QString());
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QString());
     QVERIFY(!mdi_->isWelcomePanelVisible());
 }
 
 void RisingScreensTest::focusMovesInTheScreensOrder() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input->txtName));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(input, "txtName")));
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -259,8 +264,8 @@ void RisingScreensTest::emptyNameIsRefused() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
     zenthari::modRisingSign::SunSign = "unchanged";
-    input->cmbYear->setFocus();
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    control<QComboBox>(input, "cmbYear")->setFocus();
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     const MessageBox::Shown& shown = MessageBox::shownMessages().first();
@@ -268,7 +273,8 @@ void RisingScreensTest::emptyNameIsRefused() {
     QCOMPARE(shown.icon, Icon::None);
     QCOMPARE(shown.buttons, MessageBox::Buttons::Ok);
     QCOMPARE(shown.title, QStringLiteral("Zenthari"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input->txtName));
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget*>(control<QLineEdit>(input, "txtName")));
     QVERIFY(input->isScreenVisible());
     QVERIFY(!frmRisingSignDisplay::existing());
     QCOMPARE(zenthari::modRisingSign::SunSign, std::string("unchanged"));
@@ -277,9 +283,9 @@ void RisingScreensTest::emptyNameIsRefused() {
 void RisingScreensTest::nameOfSpacesIsAccepted() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClicks(input->txtName, QStringLiteral("   "));
-    QCOMPARE(input->txtName->text(), QStringLiteral("   "));
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("   "));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("   "));
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(frmRisingSignDisplay::existing());
@@ -289,8 +295,8 @@ void RisingScreensTest::nameOfSpacesIsAccepted() {
 void RisingScreensTest::typedLettersArriveAsCapitals() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClicks(input->txtName, QStringLiteral("mary Ann"));
-    QCOMPARE(input->txtName->text(), QStringLiteral("MARY ANN"));
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("mary Ann"));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("MARY ANN"));
     QVERIFY(MessageBox::shownMessages().isEmpty());
 }
 
@@ -308,9 +314,10 @@ void RisingScreensTest::otherTypedCharactersAreRefused() {
     QFETCH(QString, typed);
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClicks(input->txtName, QStringLiteral("jo"));
-    QTest::sendKeyEvent(QTest::Click, input->txtName, Qt::Key(key), typed, Qt::NoModifier);
-    QCOMPARE(input->txtName->text(), QStringLiteral("JO"));
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("jo"));
+    QTest::sendKeyEvent(QTest::Click, control<QLineEdit>(input, "txtName"), Qt::Key(key), typed,
+                        Qt::NoModifier);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("JO"));
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     QCOMPARE(MessageBox::shownMessages().first().text,
              QStringLiteral("Please Enter Only Alphabet !"));
@@ -320,20 +327,21 @@ void RisingScreensTest::otherTypedCharactersAreRefused() {
 void RisingScreensTest::editingKeysStillWork() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClicks(input->txtName, QStringLiteral("abcd"));
-    QTest::keyClick(input->txtName, Qt::Key_Home);
-    QTest::keyClick(input->txtName, Qt::Key_Delete);
-    QTest::keyClick(input->txtName, Qt::Key_End);
-    QTest::keyClick(input->txtName, Qt::Key_Backspace);
-    QTest::keyClick(input->txtName, Qt::Key_Left);
-    QTest::keyClick(input->txtName, Qt::Key_X);
-    QCOMPARE(input->txtName->text(), QStringLiteral("BXC"));
-    QTest::keyClick(input->txtName, Qt::Key_A, Qt::ControlModifier); // select all
-    QTest::keyClick(input->txtName, Qt::Key_Z);
-    QCOMPARE(input->txtName->text(), QStringLiteral("Z"));
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("abcd"));
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Home);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Delete);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_End);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Backspace);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Left);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_X);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("BXC"));
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_A,
+                    Qt::ControlModifier); // select all
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Z);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Z"));
     // Alt with a letter is a menu or button key, never a way to slip a letter in unchecked.
-    QTest::keyClick(input->txtName, Qt::Key_Q, Qt::AltModifier);
-    QCOMPARE(input->txtName->text(), QStringLiteral("Z"));
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Q, Qt::AltModifier);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Z"));
     QVERIFY(MessageBox::shownMessages().isEmpty());
 }
 
@@ -362,12 +370,12 @@ void RisingScreensTest::pastedTextFollowsTheSameRule() {
     QFETCH(bool, refused);
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTest::keyClick(input->txtName, Qt::Key_Z);
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_Z);
     QGuiApplication::clipboard()->setText(clipboard);
     if (contextMenu) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                input->txtName->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(input->txtName, &event);
+                                control<QLineEdit>(input, "txtName")->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(control<QLineEdit>(input, "txtName"), &event);
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
@@ -375,9 +383,9 @@ void RisingScreensTest::pastedTextFollowsTheSameRule() {
         paste->trigger();
         menu->close();
     } else {
-        QTest::keyClick(input->txtName, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_V, Qt::ControlModifier);
     }
-    QCOMPARE(input->txtName->text(), name);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), name);
     QCOMPARE(MessageBox::shownMessages().size(), refused ? 1 : 0);
     if (refused)
         QCOMPARE(MessageBox::shownMessages().first().text,
@@ -425,8 +433,8 @@ void RisingScreensTest::birthDates() {
     QCOMPARE(MessageBox::shownMessages().first().icon, Icon::Information);
     frmRisingSignMain* input = frmRisingSignMain::existing();
     QVERIFY(input && input->isScreenVisible());
-    QCOMPARE(input->cmbDate->currentText(), QString::number(day));
-    QCOMPARE(input->txtName->text(), QStringLiteral("ANN"));
+    QCOMPARE(control<QComboBox>(input, "cmbDate")->currentText(), QString::number(day));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("ANN"));
 }
 
 void RisingScreensTest::runShowsTheProfile_data() {
@@ -492,37 +500,39 @@ void RisingScreensTest::runShowsTheProfile() {
     QCOMPARE(QString::fromStdString(rising::RisingSignKey), sunSign + "-" + window);
     QCOMPARE(QString::fromStdString(rising::RisingSign), risingSign);
 
-    QCOMPARE(display->lblYourSunSign->text(), sunSign);
-    QCOMPARE(display->lblYourRisingSign->text(), risingSign);
-    QCOMPARE(display->lblYourRulingPlanet->text(), rulingPlanet);
-    QCOMPARE(display->lblYourLuckyGemstone->text(), gemstone);
+    QCOMPARE(control<QLabel>(display, "lblYourSunSign")->text(), sunSign);
+    QCOMPARE(control<QLabel>(display, "lblYourRisingSign")->text(), risingSign);
+    QCOMPARE(control<QLabel>(display, "lblYourRulingPlanet")->text(), rulingPlanet);
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyGemstone")->text(), gemstone);
 
     const auto profile = zenthari::FindRisingSignProfile(risingSign.toStdString());
     QVERIFY(profile);
     QCOMPARE(profile->PictureNumber, picture);
     auto q = [](const std::string& text) { return QString::fromStdString(text); };
     const QList<QPair<QString, QString>> values = {
-        {display->lblYourRulingPlanet->text(), q(profile->RulingPlanet)},
-        {display->lblYourSymbol->text(), q(profile->Symbol)},
-        {display->lblYourElement->text(), q(profile->Element)},
-        {display->lblYourSignColor->text(), q(profile->SignColor)},
-        {display->lblYourTypeofSign->text(), q(profile->TypeOfSign)},
-        {display->lblYourLuckyDays->text(), q(profile->LuckyDays)},
-        {display->lblYourLuckyNumbers->text(), q(profile->LuckyNumbers)},
-        {display->lblYourLuckyDirection->text(), q(profile->LuckyDirection)},
-        {display->lblYourLuckyColors->text(), q(profile->LuckyColors)},
-        {display->lblYourLuckyGemstone->text(), q(profile->LuckyGemstone)},
-        {display->txtYourLooks->toPlainText(), q(profile->Looks)},
-        {display->txtYourNature->toPlainText(), q(profile->Nature)},
-        {display->txtYourCareerandFinance->toPlainText(), q(profile->CareerAndFinance)},
-        {display->txtYourLoveandDomesticLife->toPlainText(), q(profile->LoveAndDomesticLife)},
-        {display->txtYourHealth->toPlainText(), q(profile->Health)}};
+        {control<QLabel>(display, "lblYourRulingPlanet")->text(), q(profile->RulingPlanet)},
+        {control<QLabel>(display, "lblYourSymbol")->text(), q(profile->Symbol)},
+        {control<QLabel>(display, "lblYourElement")->text(), q(profile->Element)},
+        {control<QLabel>(display, "lblYourSignColor")->text(), q(profile->SignColor)},
+        {control<QLabel>(display, "lblYourTypeofSign")->text(), q(profile->TypeOfSign)},
+        {control<QLabel>(display, "lblYourLuckyDays")->text(), q(profile->LuckyDays)},
+        {control<QLabel>(display, "lblYourLuckyNumbers")->text(), q(profile->LuckyNumbers)},
+        {control<QLabel>(display, "lblYourLuckyDirection")->text(), q(profile->LuckyDirection)},
+        {control<QLabel>(display, "lblYourLuckyColors")->text(), q(profile->LuckyColors)},
+        {control<QLabel>(display, "lblYourLuckyGemstone")->text(), q(profile->LuckyGemstone)},
+        {control<QPlainTextEdit>(display, "txtYourLooks")->toPlainText(), q(profile->Looks)},
+        {control<QPlainTextEdit>(display, "txtYourNature")->toPlainText(), q(profile->Nature)},
+        {control<QPlainTextEdit>(display, "txtYourCareerandFinance")->toPlainText(),
+         q(profile->CareerAndFinance)},
+        {control<QPlainTextEdit>(display, "txtYourLoveandDomesticLife")->toPlainText(),
+         q(profile->LoveAndDomesticLife)},
+        {control<QPlainTextEdit>(display, "txtYourHealth")->toPlainText(), q(profile->Health)}};
     for (const auto& [shown, expected] : values) {
         QVERIFY(!expected.isEmpty());
         QCOMPARE(shown, expected);
     }
 
-    const QString key = frmRisingSignMain::existing()->IMGSign.keys().at(picture - 1);
+    const QString key = SignImageList().keys().at(picture - 1);
     QCOMPARE(key, risingSign.toLower() + ".jpg");
     // The shown picture is that sign's, at whatever size and sharpness the screen shows it:
     // reduced to a few pixels it matches the sign's picture far better than any other sign's.
@@ -541,9 +551,9 @@ void RisingScreensTest::runShowsTheProfile() {
             }
         return sum;
     };
-    const QImage shown = thumbnail(display->picSign->picture().toImage());
+    const QImage shown = thumbnail(control<PictureLabel>(display, "picSign")->picture().toImage());
     const qint64 own = distance(shown, thumbnail(QImage(SignImageList::ResourcePath(key))));
-    for (const QString& other : frmRisingSignMain::existing()->IMGSign.keys()) {
+    for (const QString& other : SignImageList().keys()) {
         if (other != key)
             QVERIFY2(own * 3 <
                          distance(shown, thumbnail(QImage(SignImageList::ResourcePath(other)))),
@@ -555,52 +565,58 @@ void RisingScreensTest::secondRunAfterBackOverwritesEverything() {
     frmRisingSignDisplay* display =
         runWith(QStringLiteral("ANN"), 15, 8, 1985, QStringLiteral("10am-noon"));
     QVERIFY(display);
-    QCOMPARE(display->lblYourRisingSign->text(), QStringLiteral("Scorpio"));
-    const QString scorpioLooks = display->txtYourLooks->toPlainText();
+    QCOMPARE(control<QLabel>(display, "lblYourRisingSign")->text(), QStringLiteral("Scorpio"));
+    const QString scorpioLooks = control<QPlainTextEdit>(display, "txtYourLooks")->toPlainText();
 
-    QTest::mouseClick(display->cmdBack, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(display, "cmdBack"), Qt::LeftButton);
     settle();
     QVERIFY(!frmRisingSignDisplay::existing());
     frmRisingSignMain* input = frmRisingSignMain::existing();
     QVERIFY(input && input->isScreenVisible());
     QVERIFY(!mdi_->isWelcomePanelVisible());
-    QCOMPARE(input->txtName->text(), QStringLiteral("ANN"));
-    QCOMPARE(input->cmbDate->currentText(), QStringLiteral("15"));
-    QCOMPARE(input->cmbMonth->currentText(), QStringLiteral("August"));
-    QCOMPARE(input->cmbYear->currentText(), QStringLiteral("1985"));
-    QCOMPARE(input->cmbTime->currentText(), QStringLiteral("10am-noon"));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("ANN"));
+    QCOMPARE(control<QComboBox>(input, "cmbDate")->currentText(), QStringLiteral("15"));
+    QCOMPARE(control<QComboBox>(input, "cmbMonth")->currentText(), QStringLiteral("August"));
+    QCOMPARE(control<QComboBox>(input, "cmbYear")->currentText(), QStringLiteral("1985"));
+    QCOMPARE(control<QComboBox>(input, "cmbTime")->currentText(), QStringLiteral("10am-noon"));
 
     // 5 April, 4am-6am: Aries in every respect, no value of the Scorpio run left anywhere.
-    input->cmbDate->setCurrentIndex(4);
-    input->cmbMonth->setCurrentIndex(3);
-    input->cmbTime->setCurrentIndex(0);
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    control<QComboBox>(input, "cmbDate")->setCurrentIndex(4);
+    control<QComboBox>(input, "cmbMonth")->setCurrentIndex(3);
+    control<QComboBox>(input, "cmbTime")->setCurrentIndex(0);
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     display = frmRisingSignDisplay::existing();
     QVERIFY(display);
     const auto aries = zenthari::FindRisingSignProfile("Aries");
     QVERIFY(aries);
-    QCOMPARE(display->lblYourSunSign->text(), QStringLiteral("Aries"));
-    QCOMPARE(display->lblYourRisingSign->text(), QStringLiteral("Aries"));
-    QCOMPARE(display->lblYourRulingPlanet->text(), QStringLiteral("Mars"));
-    QCOMPARE(display->lblYourSymbol->text(), QStringLiteral("The Ram"));
-    QCOMPARE(display->lblYourElement->text(), QStringLiteral("Fire"));
-    QCOMPARE(display->lblYourSignColor->text(), QStringLiteral("Red, Brown, Copper"));
-    QCOMPARE(display->lblYourTypeofSign->text(), QStringLiteral("Movable"));
-    QCOMPARE(display->lblYourLuckyDays->text(), QStringLiteral("Monday, Tuesday"));
-    QCOMPARE(display->lblYourLuckyNumbers->text(), QStringLiteral("9, 1"));
-    QCOMPARE(display->lblYourLuckyDirection->text(), QStringLiteral("East"));
-    QCOMPARE(display->lblYourLuckyColors->text(), QStringLiteral("Red, Brown, Copper"));
-    QCOMPARE(display->lblYourLuckyGemstone->text(), QStringLiteral("Coral"));
-    QVERIFY(display->txtYourLooks->toPlainText() != scorpioLooks);
-    QCOMPARE(display->txtYourLooks->toPlainText(), QString::fromStdString(aries->Looks));
-    QCOMPARE(display->txtYourNature->toPlainText(), QString::fromStdString(aries->Nature));
-    QCOMPARE(display->txtYourCareerandFinance->toPlainText(),
+    QCOMPARE(control<QLabel>(display, "lblYourSunSign")->text(), QStringLiteral("Aries"));
+    QCOMPARE(control<QLabel>(display, "lblYourRisingSign")->text(), QStringLiteral("Aries"));
+    QCOMPARE(control<QLabel>(display, "lblYourRulingPlanet")->text(), QStringLiteral("Mars"));
+    QCOMPARE(control<QLabel>(display, "lblYourSymbol")->text(), QStringLiteral("The Ram"));
+    QCOMPARE(control<QLabel>(display, "lblYourElement")->text(), QStringLiteral("Fire"));
+    QCOMPARE(control<QLabel>(display, "lblYourSignColor")->text(),
+             QStringLiteral("Red, Brown, Copper"));
+    QCOMPARE(control<QLabel>(display, "lblYourTypeofSign")->text(), QStringLiteral("Movable"));
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyDays")->text(),
+             QStringLiteral("Monday, Tuesday"));
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyNumbers")->text(), QStringLiteral("9, 1"));
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyDirection")->text(), QStringLiteral("East"));
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyColors")->text(),
+             QStringLiteral("Red, Brown, Copper"));
+    QCOMPARE(control<QLabel>(display, "lblYourLuckyGemstone")->text(), QStringLiteral("Coral"));
+    QVERIFY(control<QPlainTextEdit>(display, "txtYourLooks")->toPlainText() != scorpioLooks);
+    QCOMPARE(control<QPlainTextEdit>(display, "txtYourLooks")->toPlainText(),
+             QString::fromStdString(aries->Looks));
+    QCOMPARE(control<QPlainTextEdit>(display, "txtYourNature")->toPlainText(),
+             QString::fromStdString(aries->Nature));
+    QCOMPARE(control<QPlainTextEdit>(display, "txtYourCareerandFinance")->toPlainText(),
              QString::fromStdString(aries->CareerAndFinance));
-    QCOMPARE(display->txtYourLoveandDomesticLife->toPlainText(),
+    QCOMPARE(control<QPlainTextEdit>(display, "txtYourLoveandDomesticLife")->toPlainText(),
              QString::fromStdString(aries->LoveAndDomesticLife));
-    QCOMPARE(display->txtYourHealth->toPlainText(), QString::fromStdString(aries->Health));
-    QCOMPARE(display->picSign->accessibleName(), QStringLiteral("Aries"));
+    QCOMPARE(control<QPlainTextEdit>(display, "txtYourHealth")->toPlainText(),
+             QString::fromStdString(aries->Health));
+    QCOMPARE(control<PictureLabel>(display, "picSign")->accessibleName(), QStringLiteral("Aries"));
 }
 
 void RisingScreensTest::enterAndEscapeRunTheInputScreen_data() {
@@ -615,11 +631,11 @@ void RisingScreensTest::enterAndEscapeRunTheInputScreen() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
     // With the name empty the run refuses, which shows that the key reached it.
-    QTest::keyClick(input->cmbMonth, Qt::Key(key));
+    QTest::keyClick(control<QComboBox>(input, "cmbMonth"), Qt::Key(key));
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     QCOMPARE(MessageBox::shownMessages().first().text, QStringLiteral("Please Enter Your Name !"));
-    QTest::keyClicks(input->txtName, QStringLiteral("ann"));
-    QTest::keyClick(input->txtName, Qt::Key(key));
+    QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("ann"));
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key(key));
     settle();
     QVERIFY(frmRisingSignDisplay::existing());
     QVERIFY(!input->isScreenVisible());
@@ -639,12 +655,12 @@ void RisingScreensTest::closingTheInputScreen() {
     QVERIFY(input);
     QVERIFY(!mdi_->isWelcomePanelVisible());
     if (how == "cmdExit") {
-        QTest::mouseClick(input->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(input, "cmdExit"), Qt::LeftButton);
     } else if (how == "mnuExit") {
-        input->mnuExit->trigger();
+        control<QAction>(input, "mnuExit")->trigger();
     } else if (how == "enter") {
-        input->cmdExit->setFocus();
-        QTest::keyClick(input->cmdExit, Qt::Key_Return);
+        control<QPushButton>(input, "cmdExit")->setFocus();
+        QTest::keyClick(control<QPushButton>(input, "cmdExit"), Qt::Key_Return);
     } else {
         input->subWindow()->close();
     }
@@ -674,22 +690,22 @@ void RisingScreensTest::leavingTheResultScreen() {
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
     if (how == "cmdExit")
-        QTest::mouseClick(display->cmdExit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(display, "cmdExit"), Qt::LeftButton);
     else if (how == "mnuExit")
-        display->mnuExit->trigger();
+        control<QAction>(display, "mnuExit")->trigger();
     else if (how == "enter")
-        QTest::keyClick(display->txtYourNature, Qt::Key_Return);
+        QTest::keyClick(control<QPlainTextEdit>(display, "txtYourNature"), Qt::Key_Return);
     else if (how == "escape")
-        QTest::keyClick(display->txtYourNature, Qt::Key_Escape);
+        QTest::keyClick(control<QPlainTextEdit>(display, "txtYourNature"), Qt::Key_Escape);
     else if (how == "close box")
         display->subWindow()->close();
     else if (how == "cmdBack")
-        QTest::mouseClick(display->cmdBack, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(display, "cmdBack"), Qt::LeftButton);
     else if (how == "mnuFileBack")
-        display->mnuFileBack->trigger();
+        control<QAction>(display, "mnuFileBack")->trigger();
     else {
-        display->cmdBack->setFocus();
-        QTest::keyClick(display->cmdBack, Qt::Key_Return);
+        control<QPushButton>(display, "cmdBack")->setFocus();
+        QTest::keyClick(control<QPushButton>(display, "cmdBack"), Qt::Key_Return);
     }
     settle();
     QVERIFY(!frmRisingSignDisplay::existing());
@@ -732,7 +748,7 @@ void RisingScreensTest::resultFitsALowClientArea() {
     QVERIFY(natural <= mdi_->clientArea()->viewport()->height());
     QVERIFY2(least < natural,
              qPrintable(QStringLiteral("least %1, natural %2").arg(least).arg(natural)));
-    display->cmdExit->click();
+    control<QPushButton>(display, "cmdExit")->click();
     settle();
 
     const int wanted = belowLeast ? least - 20 : (least + natural) / 2;
@@ -760,10 +776,11 @@ void RisingScreensTest::resultFitsALowClientArea() {
         QCOMPARE(shown.height(), room);
     // The buttons are still inside the screen, the texts just show fewer lines.
     const QPoint exitBottom =
-        display->cmdExit->mapTo(display, display->cmdExit->rect().bottomLeft());
-    QVERIFY(display->cmdExit->geometry().top() > 0);
+        control<QPushButton>(display, "cmdExit")
+            ->mapTo(display, control<QPushButton>(display, "cmdExit")->rect().bottomLeft());
+    QVERIFY(control<QPushButton>(display, "cmdExit")->geometry().top() > 0);
     QVERIFY(exitBottom.y() < display->height());
-    display->cmdExit->click();
+    control<QPushButton>(display, "cmdExit")->click();
     settle();
 }
 
@@ -803,7 +820,7 @@ void RisingScreensTest::textBoxesClearTheClipboard() {
 
     // Outside the five boxes the clipboard is left alone.
     clipboard->setText(QStringLiteral("kept"));
-    QTest::mouseClick(display->lblYourSymbol, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(display, "lblYourSymbol"), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("kept"));
 }
 
@@ -812,9 +829,9 @@ void RisingScreensTest::linksOpenTheirPages() {
     QVERIFY(input);
     {
         UrlRecorder recorder;
-        QTest::mouseClick(input->Label61, Qt::LeftButton);
-        QTest::mouseClick(input->lblFullBrand, Qt::LeftButton);
-        QTest::mouseClick(input->lblCoBrand, Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(input, "Label61"), Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(input, "lblFullBrand"), Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(input, "lblCoBrand"), Qt::LeftButton);
         QCOMPARE(recorder.addresses(), QStringList({TestSupport::pageAddress("home-page"),
                                                     TestSupport::pageAddress("fully-branded"),
                                                     TestSupport::pageAddress("co-brand")}));
@@ -823,15 +840,15 @@ void RisingScreensTest::linksOpenTheirPages() {
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
     UrlRecorder recorder;
-    QTest::mouseClick(display->Label18, Qt::LeftButton);
-    QTest::mouseClick(display->Label17, Qt::LeftButton);
-    QTest::mouseClick(display->lblYourSunSign, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(display, "Label18"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(display, "Label17"), Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(display, "lblYourSunSign"), Qt::LeftButton);
     QCOMPARE(recorder.addresses(), QStringList());
-    QTest::mouseClick(display->Label19, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(display, "Label19"), Qt::LeftButton);
     QCOMPARE(recorder.addresses(), QStringList({TestSupport::pageAddress("co-brand")}));
-    QTest::mouseClick(display->Label61, Qt::LeftButton);
-    QTest::mouseClick(display->lblFullBrand, Qt::LeftButton);
-    QTest::mouseClick(display->lblCoBrand, Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(display, "Label61"), Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(display, "lblFullBrand"), Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(display, "lblCoBrand"), Qt::LeftButton);
     QCOMPARE(recorder.addresses(), QStringList({TestSupport::pageAddress("co-brand"),
                                                 TestSupport::pageAddress("home-page"),
                                                 TestSupport::pageAddress("fully-branded"),
@@ -869,7 +886,8 @@ void RisingScreensTest::menus() {
         QVERIFY(input->findChild<QAction*>(QString::fromLatin1(separator))->isSeparator());
     for (const char* separator : {"mnuFileSep1", "mnuFileSep2"})
         QVERIFY(display->findChild<QAction*>(QString::fromLatin1(separator))->isSeparator());
-    for (QAction* makeMoney : {input->mnuMakeMoneyOnline, display->mnuMakeMoneyOnline}) {
+    for (QAction* makeMoney : {control<QAction>(input, "mnuMakeMoneyOnline"),
+                               control<QAction>(display, "mnuMakeMoneyOnline")}) {
         QCOMPARE(makeMoney->text(), QStringLiteral("Make Money &Online"));
         QVERIFY(!makeMoney->isVisible());
         QVERIFY(!makeMoney->isEnabled());
@@ -888,37 +906,39 @@ void RisingScreensTest::menus() {
     }
 
     // The run from the menu, after Back.
-    display->mnuFileBack->trigger();
+    control<QAction>(display, "mnuFileBack")->trigger();
     settle();
-    input->cmbMonth->setCurrentIndex(6);
-    input->cmbDate->setCurrentIndex(29);
-    input->mnuFindZodiacRisingSign->trigger();
+    control<QComboBox>(input, "cmbMonth")->setCurrentIndex(6);
+    control<QComboBox>(input, "cmbDate")->setCurrentIndex(29);
+    control<QAction>(input, "mnuFindZodiacRisingSign")->trigger();
     settle();
     QVERIFY(frmRisingSignDisplay::existing());
-    QCOMPARE(frmRisingSignDisplay::existing()->lblYourSunSign->text(), QStringLiteral("Leo"));
+    QCOMPARE(control<QLabel>(frmRisingSignDisplay::existing(), "lblYourSunSign")->text(),
+             QStringLiteral("Leo"));
 }
 
 void RisingScreensTest::altKeysOpenTheScreensOwnMenus() {
     frmRisingSignMain* input = openInput();
     QVERIFY(input);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input->txtName));
-    QTest::keyClick(input->txtName, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(input, "txtName")));
+    QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key_F, Qt::AltModifier);
     QMenu* popup = nullptr;
     QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     QCOMPARE(popup->objectName(), QStringLiteral("mnuFile"));
     QVERIFY(input->isAncestorOf(popup->parentWidget()));
     popup->close();
     QVERIFY(TestSupport::reactivate(mdi_));
-    QVERIFY(input->txtName->text().isEmpty());
+    QVERIFY(control<QLineEdit>(input, "txtName")->text().isEmpty());
     QVERIFY(MessageBox::shownMessages().isEmpty());
 
-    input->txtName->setText(QStringLiteral("ANN"));
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     frmRisingSignDisplay* display = frmRisingSignDisplay::existing();
     QVERIFY(display);
-    display->cmdExit->setFocus();
-    QTest::keyClick(display->cmdExit, Qt::Key_H, Qt::AltModifier);
+    control<QPushButton>(display, "cmdExit")->setFocus();
+    QTest::keyClick(control<QPushButton>(display, "cmdExit"), Qt::Key_H, Qt::AltModifier);
     QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
     QCOMPARE(popup->objectName(), QStringLiteral("mnuHelp"));
     QVERIFY(display->isAncestorOf(popup->parentWidget()));
@@ -935,11 +955,12 @@ void RisingScreensTest::accessibleNames() {
         QString name;
         QLabel* caption;
     };
-    const Input inputs[] = {{input->txtName, "Name", input->Label1},
-                            {input->cmbDate, "Date", input->Label4},
-                            {input->cmbMonth, "Month", input->Label5},
-                            {input->cmbYear, "Year", input->Label6},
-                            {input->cmbTime, "Time Of Birth", input->Label7}};
+    const Input inputs[] = {
+        {control<QLineEdit>(input, "txtName"), "Name", control<QLabel>(input, "Label1")},
+        {control<QComboBox>(input, "cmbDate"), "Date", control<QLabel>(input, "Label4")},
+        {control<QComboBox>(input, "cmbMonth"), "Month", control<QLabel>(input, "Label5")},
+        {control<QComboBox>(input, "cmbYear"), "Year", control<QLabel>(input, "Label6")},
+        {control<QComboBox>(input, "cmbTime"), "Time Of Birth", control<QLabel>(input, "Label7")}};
     for (const Input& field : inputs) {
         QCOMPARE(field.widget->accessibleName(), field.name);
         // A list that must be named by its entry carries its caption in its description.
@@ -950,18 +971,25 @@ void RisingScreensTest::accessibleNames() {
                  qPrintable(field.name));
     }
     // A text box reports its name directly; a pick list reports its choice as its value.
-    QCOMPARE(accessibleName(input->txtName), QStringLiteral("Name"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(input->cmbMonth)->text(QAccessible::Value),
+    QCOMPARE(accessibleName(control<QLineEdit>(input, "txtName")), QStringLiteral("Name"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QComboBox>(input, "cmbMonth"))
+                 ->text(QAccessible::Value),
              QStringLiteral("August"));
 
-    QCOMPARE(accessibleName(display->lblYourRisingSign), QStringLiteral("Scorpio"));
-    QCOMPARE(accessibleName(display->lblYourSunSign), QStringLiteral("Leo"));
-    QCOMPARE(accessibleName(display->Label18), QStringLiteral("Your Rising Sign"));
-    QCOMPARE(accessibleName(display->txtYourNature), QStringLiteral("Your Nature"));
+    QCOMPARE(accessibleName(control<QLabel>(display, "lblYourRisingSign")),
+             QStringLiteral("Scorpio"));
+    QCOMPARE(accessibleName(control<QLabel>(display, "lblYourSunSign")), QStringLiteral("Leo"));
+    QCOMPARE(accessibleName(control<QLabel>(display, "Label18")),
+             QStringLiteral("Your Rising Sign"));
+    QCOMPARE(accessibleName(control<QPlainTextEdit>(display, "txtYourNature")),
+             QStringLiteral("Your Nature"));
     // The caption labels the value, so it is announced with it.
-    QVERIFY(labelledBy(display->lblYourRisingSign).contains(display->Label18));
-    QVERIFY(labelledBy(display->lblYourSunSign).contains(display->Label19));
-    QVERIFY(labelledBy(display->txtYourHealth).contains(display->Label2));
+    QVERIFY(labelledBy(control<QLabel>(display, "lblYourRisingSign"))
+                .contains(control<QLabel>(display, "Label18")));
+    QVERIFY(labelledBy(control<QLabel>(display, "lblYourSunSign"))
+                .contains(control<QLabel>(display, "Label19")));
+    QVERIFY(labelledBy(control<QPlainTextEdit>(display, "txtYourHealth"))
+                .contains(control<QLabel>(display, "Label2")));
 }
 
 QTEST_MAIN(RisingScreensTest)

@@ -66,14 +66,15 @@ private slots:
             QVERIFY2(label->isVisible(), qPrintable(name));
         }
         // "&" in the description is shown as it is, not taken as an access key.
-        QCOMPARE(box->Label1->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QLabel>(box, "Label1")->textFormat(), Qt::PlainText);
         QVERIFY(box->findChild<QLabel*>("Picture1"));
         auto* line = box->findChild<QFrame*>("Line1_2");
         QVERIFY(line);
         QCOMPARE(line->frameShape(), QFrame::HLine);
-        QCOMPARE(box->cmdOK->text(), QStringLiteral("&OK"));
-        QVERIFY(box->cmdOK->isDefault());
-        for (QWidget* link : {box->lblCoBrand, box->lblHomePage})
+        QCOMPARE(control<QPushButton>(box, "cmdOK")->text(), QStringLiteral("&OK"));
+        QVERIFY(control<QPushButton>(box, "cmdOK")->isDefault());
+        for (QWidget* link :
+             {control<LinkLabel>(box, "lblCoBrand"), control<LinkLabel>(box, "lblHomePage")})
             QCOMPARE(link->cursor().shape(), LinkLabel::LinkCursor().shape());
     }
 
@@ -133,7 +134,7 @@ private slots:
         QPointer<frmAbout> box = openBox();
         QVERIFY(box);
         if (way == "ok")
-            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(box, "cmdOK"), Qt::LeftButton);
         else if (way == "enter")
             QTest::keyClick(box, Qt::Key_Return);
         else if (way == "escape")

@@ -32,13 +32,13 @@ QStringList unloadLog;
 class FakeCalculatorScreen : public ChildScreen {
 public:
     explicit FakeCalculatorScreen(const QString& name)
-        : ChildScreen(*frmMDI::instance(), name, name) {
+        : ChildScreen(*TestSupport::existingMainWindow(), name, name) {
         resize(320, 200);
     }
 
 protected:
     void Form_Unload() override {
-        frmMDI* main = frmMDI::instance();
+        frmMDI* main = TestSupport::existingMainWindow();
         unloadLog << objectName() + (main && main->isVisible() ? QStringLiteral(" with main")
                                                                : QStringLiteral(" after main"));
         ChildScreen::Form_Unload();
@@ -79,15 +79,13 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        TestSupport::isolate();
-        StartUp::setEndHandler([this] { ++ends; });
-    }
+    void initTestCase() { TestSupport::isolate(); }
 
     void init() {
         ends = 0;
         unloadLog.clear();
         main = new frmMDI;
+        connect(main, &frmMDI::ended, this, [this] { ++ends; });
         main->resize(1024, 768);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -102,7 +100,6 @@ private slots:
 
     void windowAndCaptions() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Zenthari v1.30"));
-        QCOMPARE(frmMDI::instance(), main.data());
         const QList<QPair<QString, QString>> captions = {
             {"cmdSelectOption_0", "Zodiac Rising Sign"},
             {"cmdSelectOption_1", "Vedic Ascendant"},
@@ -137,9 +134,13 @@ private slots:
                 main->findChild<QWidget*>("Picture1")->y());
         QVERIFY(main->findChild<QWidget*>("PicCoBrand")->y() > main->clientArea()->y());
         for (const char* name : {"picButtonContainer", "Picture3", "Picture2"})
-            QVERIFY2(main->Picture1->findChild<QWidget*>(QString::fromLatin1(name)), name);
+            QVERIFY2(
+                control<QWidget>(main, "Picture1")->findChild<QWidget*>(QString::fromLatin1(name)),
+                name);
         // The banner names the product site.
-        QVERIFY(main->lblQuorvelBanner->text().contains(modHelp::ProductSiteName()));
+        QVERIFY(control<LinkLabel>(main, "lblQuorvelBanner")
+                    ->text()
+                    .contains(modHelp::ProductSiteName()));
     }
 
     void layoutIsCentredAndExitAtTheRight_data() {
@@ -156,19 +157,21 @@ private slots:
             const QPoint left = widget->mapTo(main, QPoint(0, 0));
             return std::abs(left.x() + widget->width() / 2 - main->width() / 2);
         };
-        QList<QWidget*> centred = {main->picButtonContainer, main->lblQuorvelBanner};
-        for (LinkLabel* caption : main->lblCaption)
-            centred << caption;
+        QList<QWidget*> centred = {control<QFrame>(main, "picButtonContainer"),
+                                   control<LinkLabel>(main, "lblQuorvelBanner")};
+        for (int i = 0; i < 5; ++i)
+            centred << control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(i));
         for (QWidget* widget : centred) {
             QVERIFY2(centreOffset(widget) <= 2, qPrintable(widget->objectName()));
             QVERIFY2(widget->mapTo(main, QPoint(0, 0)).x() >= 0, qPrintable(widget->objectName()));
         }
         const QPoint exitRight =
-            main->cmdMdiExit->mapTo(main, QPoint(main->cmdMdiExit->width(), 0));
+            control<QPushButton>(main, "cmdMdiExit")
+                ->mapTo(main, QPoint(control<QPushButton>(main, "cmdMdiExit")->width(), 0));
         QVERIFY(main->width() - exitRight.x() <= 16);
         // Nothing of the long texts is cut off at this size.
-        for (QLabel* label :
-             {static_cast<QLabel*>(main->lblCaption[1]), static_cast<QLabel*>(main->Label7)})
+        for (QLabel* label : {static_cast<QLabel*>(control<LinkLabel>(main, "lblCaption_1")),
+                              static_cast<QLabel*>(control<QLabel>(main, "Label7"))})
             QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
@@ -231,7 +234,7 @@ private slots:
         frmAbout* box = frmAbout::existing();
         QCOMPARE(QApplication::activeModalWidget(), box);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-        QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(box, "cmdOK"), Qt::LeftButton);
         QTRY_VERIFY(!frmAbout::existing());
         QVERIFY(main->isVisible());
         QVERIFY(recorder.urls.isEmpty());
@@ -263,7 +266,8 @@ private slots:
 
     void linksAreNoTabStopsButScreenReadersPressThem() {
         UrlRecorder recorder;
-        for (LinkLabel* link : {main->lblQuorvelBanner, main->Label7}) {
+        for (LinkLabel* link :
+             {control<LinkLabel>(main, "lblQuorvelBanner"), control<LinkLabel>(main, "Label7")}) {
             QCOMPARE(link->focusPolicy(), Qt::NoFocus);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
             QVERIFY(face);
@@ -286,7 +290,7 @@ private slots:
         QVERIFY(area);
         QAccessibleInterface* panel = nullptr;
         for (int i = 0; i < area->childCount(); ++i) {
-            if (area->child(i)->object() == main->picMain)
+            if (area->child(i)->object() == control<QWidget>(main, "picMain"))
                 panel = area->child(i);
         }
         QVERIFY(panel);
@@ -315,14 +319,14 @@ private slots:
         QTRY_VERIFY(main->findChild<QWidget*>("frmVedicAscendantMain"));
         // Hidden, the panel leaves the tree; the screen is there instead.
         for (int i = 0; i < area->childCount(); ++i)
-            QVERIFY(area->child(i)->object() != main->picMain);
+            QVERIFY(area->child(i)->object() != control<QWidget>(main, "picMain"));
         QCOMPARE(area->childCount(), main->clientArea()->subWindowList().size());
     }
 
     // The banner runs from indigo to violet with faint stars along its edges; across its middle,
     // where the invitation is written, no star stands.
     void bannerIsStarryAlongItsEdgesOnly() {
-        const QImage banner = main->Picture6->grab().toImage();
+        const QImage banner = control<QWidget>(main, "Picture6")->grab().toImage();
         QVERIFY(!banner.isNull());
         const auto lightness = [&banner](int x, int y) { return qGray(banner.pixel(x, y)); };
         const QColor left = banner.pixelColor(2, banner.height() / 2);
@@ -330,7 +334,7 @@ private slots:
         QVERIFY(left.blue() > left.red() && right.blue() > right.red());
         QVERIFY(right.red() > left.red() + 30);
         // Brighter specks than the gradient: stars, in the edge lanes only.
-        const int textLeft = main->lblQuorvelBanner->x();
+        const int textLeft = control<LinkLabel>(main, "lblQuorvelBanner")->x();
         int edgeStars = 0;
         for (int x = 1; x < banner.width() - 1; ++x) {
             for (int y : {banner.height() * 4 / 40, banner.height() * 35 / 40})
@@ -346,16 +350,19 @@ private slots:
 
     void pointerOnlyOnClickableControls() {
         const QCursor link = LinkLabel::LinkCursor();
-        for (QWidget* widget :
-             {static_cast<QWidget*>(main->lblCaption[3]),
-              static_cast<QWidget*>(main->lblCaption[4]), main->Picture6,
-              static_cast<QWidget*>(main->lblQuorvelBanner), static_cast<QWidget*>(main->Label7)}) {
+        for (QWidget* widget : {static_cast<QWidget*>(control<LinkLabel>(main, "lblCaption_3")),
+                                static_cast<QWidget*>(control<LinkLabel>(main, "lblCaption_4")),
+                                control<QWidget>(main, "Picture6"),
+                                static_cast<QWidget*>(control<LinkLabel>(main, "lblQuorvelBanner")),
+                                static_cast<QWidget*>(control<QLabel>(main, "Label7"))}) {
             QVERIFY2(widget->testAttribute(Qt::WA_SetCursor), qPrintable(widget->objectName()));
             QCOMPARE(widget->cursor().shape(), link.shape());
         }
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(!main->lblCaption[i]->testAttribute(Qt::WA_SetCursor),
-                     qPrintable(main->lblCaption[i]->objectName()));
+            QVERIFY2(!control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(i))
+                          ->testAttribute(Qt::WA_SetCursor),
+                     qPrintable(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(i))
+                                    ->objectName()));
     }
 
     void textCaptionsOpenNothing_data() {
@@ -368,7 +375,8 @@ private slots:
         QFETCH(int, index);
         UrlRecorder recorder;
         QVERIFY(main->isWelcomePanelVisible());
-        QTest::mouseClick(main->lblCaption[index], Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(index)),
+                          Qt::LeftButton);
         QVERIFY(main->isWelcomePanelVisible());
         QVERIFY(openChildWindows().isEmpty());
         QVERIFY(recorder.urls.isEmpty());
@@ -376,7 +384,8 @@ private slots:
         // With a calculator screen open, the click only closes it.
         QPointer<FakeCalculatorScreen> screen = openFakeScreen("frmRisingSignMain");
         main->ShowWelcomePanel();
-        QTest::mouseClick(main->lblCaption[index], Qt::LeftButton);
+        QTest::mouseClick(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(index)),
+                          Qt::LeftButton);
         QCOMPARE(unloadLog, QStringList{"frmRisingSignMain with main"});
         QTRY_VERIFY(!screen);
         QVERIFY(main->isWelcomePanelVisible());
@@ -444,30 +453,32 @@ private slots:
     void hoverUnderlinesOnlyTheCalculatorCaptions() {
         QFETCH(int, index);
         QFETCH(bool, underlines);
-        moveMouseOver(main->lblCaption[index]);
+        moveMouseOver(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(index)));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(underlined(main->lblCaption[i]), underlines && i == index);
-        moveMouseOver(main->picMain, QPoint(5, 5));
-        for (LinkLabel* caption : main->lblCaption)
-            QVERIFY(!underlined(caption));
+            QCOMPARE(underlined(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(i))),
+                     underlines && i == index);
+        moveMouseOver(control<QWidget>(main, "picMain"), QPoint(5, 5));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!underlined(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(i))));
     }
 
     void underlineStaysUntilThePointerCrossesTheBackground() {
-        moveMouseOver(main->lblCaption[3]);
+        moveMouseOver(control<LinkLabel>(main, "lblCaption_3"));
         // Over another caption, not the background: caption 3 keeps its underline.
-        moveMouseOver(main->lblCaption[2]);
-        moveMouseOver(main->lblCaption[4]);
-        QVERIFY(underlined(main->lblCaption[3]));
-        QVERIFY(underlined(main->lblCaption[4]));
-        QVERIFY(!underlined(main->lblCaption[2]));
-        moveMouseOver(main->picMain, QPoint(5, 5));
-        QVERIFY(!underlined(main->lblCaption[3]));
-        QVERIFY(!underlined(main->lblCaption[4]));
+        moveMouseOver(control<LinkLabel>(main, "lblCaption_2"));
+        moveMouseOver(control<LinkLabel>(main, "lblCaption_4"));
+        QVERIFY(underlined(control<LinkLabel>(main, "lblCaption_3")));
+        QVERIFY(underlined(control<LinkLabel>(main, "lblCaption_4")));
+        QVERIFY(!underlined(control<LinkLabel>(main, "lblCaption_2")));
+        moveMouseOver(control<QWidget>(main, "picMain"), QPoint(5, 5));
+        QVERIFY(!underlined(control<LinkLabel>(main, "lblCaption_3")));
+        QVERIFY(!underlined(control<LinkLabel>(main, "lblCaption_4")));
     }
 
     void welcomePanelFollowsTheScreens() {
         QVERIFY(main->isWelcomePanelVisible());
-        QCOMPARE(main->picMain->geometry(), main->clientArea()->viewport()->rect());
+        QCOMPARE(control<QWidget>(main, "picMain")->geometry(),
+                 main->clientArea()->viewport()->rect());
         main->HideWelcomePanel();
         QVERIFY(!main->isWelcomePanelVisible());
         // A screen that closes brings the panel back.
@@ -475,7 +486,8 @@ private slots:
         screen->unloadScreen();
         QVERIFY(main->isWelcomePanelVisible());
         main->resize(900, 650);
-        QTRY_COMPARE(main->picMain->geometry(), main->clientArea()->viewport()->rect());
+        QTRY_COMPARE(control<QWidget>(main, "picMain")->geometry(),
+                     main->clientArea()->viewport()->rect());
     }
 
     void everyWayOutEndsTheProgram_data() {
@@ -490,7 +502,7 @@ private slots:
         QPointer<FakeCalculatorScreen> vedic = openFakeScreen("frmVedicAscendantMain");
         QPointer<FakeCalculatorScreen> rising = openFakeScreen("frmRisingSignDisplay");
         if (way == "cmdMdiExit")
-            QTest::mouseClick(main->cmdMdiExit, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(main, "cmdMdiExit"), Qt::LeftButton);
         else if (way == "mnuExit")
             main->findChild<QAction*>("mnuExit")->trigger();
         else

@@ -15,6 +15,7 @@
 #include "common/Records.h"
 
 #include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -60,11 +61,11 @@ Outcome outcome() {
         o.messages << m.text + (m.icon == MessageBox::Icon::Critical ? " (critical)" : "");
     if (frmVedicAscendantMain* input = frmVedicAscendantMain::existing()) {
         o.inputShown = input->isScreenVisible();
-        o.name = input->txtName->text();
+        o.name = control<QLineEdit>(input, "txtName")->text();
     }
     if (frmVedicAscendantResult* result = frmVedicAscendantResult::existing()) {
         o.resultShown = result->isScreenVisible();
-        o.sign = result->lblVedicName->text();
+        o.sign = control<QLabel>(result, "lblVedicName")->text();
     }
     return o;
 }
@@ -105,17 +106,18 @@ private:
         QString error;
         QVERIFY2(ReadingFileIO::WriteReadingFile(at(name), r, &error), qPrintable(error));
     }
-    // Opens through StartUp::OpenReading and waits until it has been opened.
+    // Opens as a reading from outside and waits until it has been opened.
     void openFromOutside(const QString& path) {
         const qsizetype before = opened.size();
-        StartUp::OpenReading(path);
+        mainWindow()->OpenReading(path);
         QTRY_COMPARE(opened.size(), before + 1);
         QCOMPARE(opened.last(), path);
         settle();
     }
     QString shownSign() const {
         frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
-        return result && result->isScreenVisible() ? result->lblVedicName->text() : QString();
+        return result && result->isScreenVisible() ? control<QLabel>(result, "lblVedicName")->text()
+                                                   : QString();
     }
 
 private slots:
@@ -125,8 +127,8 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         TestSupport::isolate();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        StartUp::setReadingOpenedHandler([this](const QString& path) { opened << path; });
-        mainWindow();
+        connect(mainWindow(), &frmMDI::readingOpened, this,
+                [this](const QString& path) { opened << path; });
 
         write("x.ved", reading("Asha", "March", "15", "10"));     // Vrishabha
         write("y.ved", reading("Ravi", "July", "4", "18"));       // Dhanus
@@ -151,12 +153,10 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(at("pipe.ved")).constData(), 0600), 0);
     }
 
-    void cleanupTestCase() { StartUp::setReadingOpenedHandler({}); }
-
     void init() { MessageBox::clearShownMessages(); }
 
     void cleanup() {
-        frmMDI::instance()->CloseCalculatorScreens();
+        TestSupport::existingMainWindow()->CloseCalculatorScreens();
         settle();
     }
 
@@ -188,37 +188,39 @@ private slots:
         QVERIFY(input);
         MessageBox::clearShownMessages();
         FileDialog::setNextFileName(path);
-        QTest::mouseClick(input->cmdOpen, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
         settle();
         const Outcome byButton = outcome();
         QCOMPARE(byButton, expected);
 
         // From outside, while the other calculator is open with the user's entries.
-        frmMDI::instance()->CloseCalculatorScreens();
+        TestSupport::existingMainWindow()->CloseCalculatorScreens();
         settle();
-        QTest::mouseClick(frmMDI::instance()->cmdSelectOption[0], Qt::LeftButton);
+        QTest::mouseClick(
+            control<QPushButton>(TestSupport::existingMainWindow(), "cmdSelectOption_0"),
+            Qt::LeftButton);
         settle();
         QVERIFY(frmRisingSignMain::existing());
         MessageBox::clearShownMessages();
         openFromOutside(path);
         QCOMPARE(outcome(), byButton);
         QVERIFY(!frmRisingSignMain::existing());
-        QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+        QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     }
 
     void aReadingWaitsForAModalWindow() {
         openFromOutside(at("x.ved"));
         QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
 
-        QDialog question(frmMDI::instance());
+        QDialog question(TestSupport::existingMainWindow());
         question.setModal(true);
         question.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &question);
         const qsizetype before = opened.size();
         // Readings that come meanwhile wait in turn; none replaces another.
-        StartUp::OpenReading(at("notes.txt"));
-        StartUp::OpenReading(at("x.ved"));
-        StartUp::OpenReading(at("y.ved"));
+        mainWindow()->OpenReading(at("notes.txt"));
+        mainWindow()->OpenReading(at("x.ved"));
+        mainWindow()->OpenReading(at("y.ved"));
         QTest::qWait(300);
         QCOMPARE(opened.size(), before);
         QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
@@ -233,8 +235,36 @@ private slots:
         QCOMPARE(outcome().messages, QStringList{"Please Check The File. (critical)"});
     }
 
+    // An open menu, or a main window not yet on the screen (a reading handed over while the
+    // start's reminder asks its question), keeps a reading waiting; it is opened as soon as the
+    // menu closes or the window shows, without anything else happening in between.
+    void aReadingWaitsForAMenuOrTheWindow() {
+        frmMDI* main = mainWindow();
+        const qsizetype before = opened.size();
+        QMenu menu(main);
+        menu.addAction(QStringLiteral("Item"));
+        menu.popup(main->mapToGlobal(main->rect().center()));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+        main->OpenReading(at("x.ved"));
+        QTest::qWait(300);
+        QCOMPARE(opened.size(), before);
+        menu.close();
+        QTRY_COMPARE(opened.size(), before + 1);
+        settle();
+        QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
+
+        main->hide();
+        main->OpenReading(at("y.ved"));
+        QTest::qWait(300);
+        QCOMPARE(opened.size(), before + 1);
+        main->show();
+        QTRY_COMPARE(opened.size(), before + 2);
+        settle();
+        QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
+    }
+
     void theMainWindowComesToTheFront() {
-        frmMDI* main = frmMDI::instance();
+        frmMDI* main = TestSupport::existingMainWindow();
         QWidget other;
         other.resize(200, 100);
         other.show();
@@ -251,9 +281,8 @@ private slots:
 
     void theRunningCopyTakesReadingsOnItsSocket() {
         QVERIFY(CheckSingleInstance());
-        ReadingHandOver::Receiver* receiver = StartUp::HandOverReceiver();
+        ReadingHandOver::Receiver* receiver = StartUp::ListenForReadings(*mainWindow());
         QVERIFY(receiver && receiver->isListening());
-        receiver->setPeerTimeLimit(300);
         const QString socket = SingleInstance::SocketPath();
         QCOMPARE(QFileInfo(socket).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
 

@@ -1,4 +1,4 @@
-// Start-up and end inside one process: the one-copy check and EndProgram. The check across
+// Start-up inside one process: the one-copy check. The check across
 // two real processes is in tests/scripts/test_shell_single_instance.sh.
 
 #include "app/StartUp.h"
@@ -21,20 +21,15 @@ class tst_shell_startup : public QObject {
 
 private:
     QTemporaryDir runtime;
-    int ends = 0;
 
 private slots:
     void initTestCase() {
         QVERIFY(runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         TestSupport::isolate();
-        StartUp::setEndHandler([this] { ++ends; });
     }
 
-    void init() {
-        ends = 0;
-        MessageBox::clearShownMessages();
-    }
+    void init() { MessageBox::clearShownMessages(); }
 
     void cleanup() { SingleInstance::Release(); }
 
@@ -47,7 +42,6 @@ private slots:
     void firstCopyGoesOnAndHoldsTheLock() {
         QVERIFY(CheckSingleInstance());
         QVERIFY(MessageBox::shownMessages().isEmpty());
-        QCOMPARE(ends, 0);
         QVERIFY(QFile::exists(SingleInstance::LockFilePath()));
         // Another holder (standing in for a second copy) cannot take it now.
         QLockFile other(SingleInstance::LockFilePath());
@@ -63,7 +57,6 @@ private slots:
         QVERIFY(running.tryLock(0));
 
         QVERIFY(!CheckSingleInstance());
-        QCOMPARE(ends, 1);
         const QList<MessageBox::Shown>& shown = MessageBox::shownMessages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].text, QStringLiteral("Application is already running"));
@@ -89,7 +82,6 @@ private slots:
         stale.close();
         QVERIFY(CheckSingleInstance());
         QVERIFY(MessageBox::shownMessages().isEmpty());
-        QCOMPARE(ends, 0);
     }
 
     void noLockPossibleStillStarts() {
@@ -161,12 +153,6 @@ private slots:
         QVERIFY(S_ISDIR(status.st_mode));
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
         SingleInstance::Release();
-    }
-
-    void endProgramWithoutWindowsEndsOnce() {
-        EndProgram();
-        QCOMPARE(ends, 1);
-        QVERIFY(!StartUp::isEnding());
     }
 };
 

@@ -19,11 +19,11 @@ private slots:
 void RisingSoakTest::initTestCase() {
     TestSupport::isolate();
     (new frmMDI)->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(frmMDI::instance()));
+    QVERIFY(QTest::qWaitForWindowExposed(TestSupport::existingMainWindow()));
 }
 
 void RisingSoakTest::risingSignCycles() {
-    frmMDI::instance()->OpenCalculator(0);
+    TestSupport::existingMainWindow()->OpenCalculator(0);
     settle();
     QLineEdit* name = control<QLineEdit>("frmRisingSignMain", "txtName");
     QVERIFY(name);
@@ -46,7 +46,7 @@ void RisingSoakTest::risingSignCycles() {
 }
 
 void RisingSoakTest::cleanupTestCase() {
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
     for (const QString& name : ScreenNames)
         QVERIFY2(!visibleScreen(name), qPrintable(name));

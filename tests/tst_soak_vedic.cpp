@@ -25,7 +25,7 @@ private slots:
 void VedicSoakTest::initTestCase() {
     TestSupport::isolate();
     (new frmMDI)->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(frmMDI::instance()));
+    QVERIFY(QTest::qWaitForWindowExposed(TestSupport::existingMainWindow()));
 }
 
 void VedicSoakTest::vedicAscendantCycles() {
@@ -33,7 +33,7 @@ void VedicSoakTest::vedicAscendantCycles() {
     QVERIFY(folder.isValid());
     const QStringList fileNames = {"reading-a.ved", "reading-b.ved"};
 
-    frmMDI::instance()->OpenCalculator(1);
+    TestSupport::existingMainWindow()->OpenCalculator(1);
     settle();
     const std::pair<const char*, const char*> entries[] = {
         {"txtName", "ANITA"}, {"txtLonD", "77"}, {"txtLonM", "12"}, {"txtLonS", "30"},
@@ -100,7 +100,7 @@ void VedicSoakTest::vedicAscendantCycles() {
 }
 
 void VedicSoakTest::cleanupTestCase() {
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
     for (const QString& name : ScreenNames)
         QVERIFY2(!visibleScreen(name), qPrintable(name));

@@ -651,9 +651,9 @@ void ThemeSchemesTest::printedReportIsTheSameInBothSchemes() {
         QWidget* report = open(Window::Report);
         QVERIFY(report);
         const QString pdf = dir_.filePath(QStringLiteral("report-%1.pdf").arg(int(scheme)));
-        frmVedicAscendantSave::setPrintOutputForTests(pdf);
+        ReportPrinting::SetDestination({pdf, {}});
         report->findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
-        frmVedicAscendantSave::setPrintOutputForTests({});
+        ReportPrinting::SetDestination({});
         QVERIFY(QFileInfo(pdf).size() > 0);
         const QImage page = renderedFirstPage(pdf, pdf + QStringLiteral("-page"));
         QVERIFY2(!page.isNull(), "pdftoppm could not render the report");

@@ -109,13 +109,13 @@ void VedicFileTest::init() {
 }
 
 void VedicFileTest::cleanup() {
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 
 void VedicFileTest::open(const QString& path) {
     FileDialog::setNextFileName(path);
-    QTest::mouseClick(input->cmdOpen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(input, "cmdOpen"), Qt::LeftButton);
     settle();
     QVERIFY(!FileDialog::hasQueuedFileName());
 }
@@ -124,7 +124,7 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     // A reading calculated on the screen, then saved as the report's Save does.
     const ReadingRecord sample = sampleReading();
     input->ShowReading(sample);
-    input->txtName->setText(QStringLiteral("  Chloé Asha  "));
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("  Chloé Asha  "));
     QVERIFY(calculate(input));
     QVERIFY(zenthari::CurrentReading == sample);
     const QString vedic =
@@ -146,8 +146,8 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     input = openCalculator();
     zenthari::CurrentReading = {};
     zenthari::modLagnaInformation::FillLagnaInformation("Kanya");
-    input->txtMCity->setText(QStringLiteral("Pune"));
-    input->txtMCountry->setText(QStringLiteral("India"));
+    control<QLineEdit>(input, "txtMCity")->setText(QStringLiteral("Pune"));
+    control<QLineEdit>(input, "txtMCountry")->setText(QStringLiteral("India"));
     open(path);
 
     const FileDialog::Options options = FileDialog::lastOptions();
@@ -160,27 +160,27 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QVERIFY(result);
     QVERIFY(result->isScreenVisible());
     QVERIFY(!input->isScreenVisible());
-    QCOMPARE(result->lblVedicName->text(), vedic);
+    QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), vedic);
     QVERIFY(zenthari::CurrentReading == sample);
 
-    QCOMPARE(input->txtName->text(), QStringLiteral("Chloé Asha"));
-    QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-    QCOMPARE(input->cboDate->currentText(), QStringLiteral("15"));
-    QCOMPARE(input->cboYear->currentText(), QStringLiteral("1975"));
-    QCOMPARE(input->cboHH->currentText(), QStringLiteral("10"));
-    QCOMPARE(input->cboMM->currentText(), QStringLiteral("30"));
-    QCOMPARE(input->cboSS->currentText(), QStringLiteral("45"));
-    QCOMPARE(input->txtLonD->text(), QStringLiteral("73"));
-    QCOMPARE(input->txtLonM->text(), QStringLiteral("51"));
-    QCOMPARE(input->txtLonS->text(), QStringLiteral("20"));
-    QVERIFY(input->optLong[1]->isChecked());
-    QCOMPARE(input->txtLatD->text(), QStringLiteral("18"));
-    QCOMPARE(input->txtLatM->text(), QStringLiteral("31"));
-    QCOMPARE(input->txtLatS->text(), QStringLiteral("2"));
-    QVERIFY(input->optLat[1]->isChecked());
-    QCOMPARE(input->txtMCity->text(), QStringLiteral("Pune"));
-    QCOMPARE(input->txtMState->text(), QString());
-    QCOMPARE(input->txtMCountry->text(), QStringLiteral("India"));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Chloé Asha"));
+    QCOMPARE(control<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("March"));
+    QCOMPARE(control<QComboBox>(input, "cboDate")->currentText(), QStringLiteral("15"));
+    QCOMPARE(control<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1975"));
+    QCOMPARE(control<QComboBox>(input, "cboHH")->currentText(), QStringLiteral("10"));
+    QCOMPARE(control<QComboBox>(input, "cboMM")->currentText(), QStringLiteral("30"));
+    QCOMPARE(control<QComboBox>(input, "cboSS")->currentText(), QStringLiteral("45"));
+    QCOMPARE(control<QLineEdit>(input, "txtLonD")->text(), QStringLiteral("73"));
+    QCOMPARE(control<QLineEdit>(input, "txtLonM")->text(), QStringLiteral("51"));
+    QCOMPARE(control<QLineEdit>(input, "txtLonS")->text(), QStringLiteral("20"));
+    QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
+    QCOMPARE(control<QLineEdit>(input, "txtLatD")->text(), QStringLiteral("18"));
+    QCOMPARE(control<QLineEdit>(input, "txtLatM")->text(), QStringLiteral("31"));
+    QCOMPARE(control<QLineEdit>(input, "txtLatS")->text(), QStringLiteral("2"));
+    QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
+    QCOMPARE(control<QLineEdit>(input, "txtMCity")->text(), QStringLiteral("Pune"));
+    QCOMPARE(control<QLineEdit>(input, "txtMState")->text(), QString());
+    QCOMPARE(control<QLineEdit>(input, "txtMCountry")->text(), QStringLiteral("India"));
 
     // Saving again over the same file gives the same bytes.
     QVERIFY(ReadingFileIO::WriteReadingFile(path, zenthari::CurrentReading, nullptr));
@@ -194,7 +194,7 @@ void VedicFileTest::extraLinesAreNotRead() {
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(frmVedicAscendantResult::existing());
     QVERIFY(zenthari::CurrentReading == sampleReading());
-    QCOMPARE(frmVedicAscendantResult::existing()->lblVedicName->text(),
+    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(),
              QStringLiteral("Vrishabha"));
 }
 
@@ -219,19 +219,22 @@ void VedicFileTest::threeLineFileStopsAtLongitude() {
     QCOMPARE(shownTexts(), QStringList{"Please Enter Degree of Longitude"});
     QVERIFY(!frmVedicAscendantResult::existing());
     QVERIFY(input->isScreenVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(input->txtLonD));
-    QCOMPARE(input->txtName->text(), QStringLiteral("Chloé Asha"));
-    QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-    QCOMPARE(input->cboDate->currentText(), QStringLiteral("15"));
-    QCOMPARE(input->cboYear->currentText(), QStringLiteral("1990"));
-    QCOMPARE(input->cboHH->currentText(), QStringLiteral("7"));
-    QCOMPARE(input->cboMM->currentText(), QStringLiteral("8"));
-    QCOMPARE(input->cboSS->currentText(), QStringLiteral("9"));
-    for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
-                           input->txtLatM, input->txtLatS})
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(input, "txtLonD")));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Chloé Asha"));
+    QCOMPARE(control<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("March"));
+    QCOMPARE(control<QComboBox>(input, "cboDate")->currentText(), QStringLiteral("15"));
+    QCOMPARE(control<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1990"));
+    QCOMPARE(control<QComboBox>(input, "cboHH")->currentText(), QStringLiteral("7"));
+    QCOMPARE(control<QComboBox>(input, "cboMM")->currentText(), QStringLiteral("8"));
+    QCOMPARE(control<QComboBox>(input, "cboSS")->currentText(), QStringLiteral("9"));
+    for (QLineEdit* box :
+         {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
+          control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
+          control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QVERIFY(input->optLong[1]->isChecked());
-    QVERIFY(input->optLat[1]->isChecked());
+    QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
+    QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
 }
 
 void VedicFileTest::monthOfAnotherLanguage_data() {
@@ -340,19 +343,19 @@ void VedicFileTest::charactersTheFileCannotHoldAreDropped() {
     QVERIFY(ReadingFileIO::WriteReadingFile(path, reading, nullptr));
     open(path);
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QCOMPARE(input->txtName->text(), comesBack);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), comesBack);
     QVERIFY(frmVedicAscendantResult::existing());
 }
 
 void VedicFileTest::cancelChangesNothing() {
-    input->txtName->setText(QStringLiteral("Asha"));
-    input->cboYear->setCurrentIndex(3);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
+    control<QComboBox>(input, "cboYear")->setCurrentIndex(3);
     open(QString());
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(input->isScreenVisible());
     QVERIFY(!frmVedicAscendantResult::existing());
-    QCOMPARE(input->txtName->text(), QStringLiteral("Asha"));
-    QCOMPARE(input->cboYear->currentIndex(), 3);
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
+    QCOMPARE(control<QComboBox>(input, "cboYear")->currentIndex(), 3);
 }
 
 void VedicFileTest::wrongEndingIsRefused_data() {
@@ -370,7 +373,7 @@ void VedicFileTest::wrongEndingIsRefused() {
     QFETCH(bool, refused);
     const QString path = pathFor(name);
     writeBytes(path, bytesOf(sampleReading()));
-    input->txtName->setText(QStringLiteral("Ravi"));
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Ravi"));
     open(path);
     if (!refused) {
         QVERIFY(MessageBox::shownMessages().isEmpty());
@@ -380,8 +383,8 @@ void VedicFileTest::wrongEndingIsRefused() {
     QCOMPARE(shownTexts(), QStringList{"Please Check The File."});
     QCOMPARE(MessageBox::shownMessages().first().icon, MessageBox::Icon::Critical);
     QCOMPARE(MessageBox::shownMessages().first().title, QStringLiteral("Zenthari"));
-    QCOMPARE(input->txtName->text(), QStringLiteral("Ravi"));
-    QVERIFY(input->optLong[0]->isChecked());
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Ravi"));
+    QVERIFY(control<QRadioButton>(input, "optLong_0")->isChecked());
     QVERIFY(!frmVedicAscendantResult::existing());
 }
 
@@ -440,14 +443,16 @@ void VedicFileTest::hostileFiles() {
     QCOMPARE(shownTexts(), QStringList{message});
     QVERIFY(!frmVedicAscendantResult::existing());
     QVERIFY(input->isScreenVisible());
-    QCOMPARE(input->txtName->text().size(), nameLength);
-    for (QLineEdit* box : {input->txtLonD, input->txtLonM, input->txtLonS, input->txtLatD,
-                           input->txtLatM, input->txtLatS})
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text().size(), nameLength);
+    for (QLineEdit* box :
+         {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
+          control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
+          control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QVERIFY(input->optLong[1]->isChecked());
-    QVERIFY(input->optLat[1]->isChecked());
-    QCOMPARE(input->cboYear->currentText(), QStringLiteral("1990"));
-    QCOMPARE(input->cboHH->currentText(), QStringLiteral("7"));
+    QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
+    QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
+    QCOMPARE(control<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1990"));
+    QCOMPARE(control<QComboBox>(input, "cboHH")->currentText(), QStringLiteral("7"));
 }
 
 void VedicFileTest::randomBytesNeverCrash() {
@@ -468,7 +473,7 @@ void VedicFileTest::randomBytesNeverCrash() {
         writeBytes(path, bytes);
         MessageBox::clearShownMessages();
         if (!input->isScreenVisible()) {
-            frmVedicAscendantResult::existing()->cmdBack_Click();
+            control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
             settle();
         }
         open(path);
@@ -492,10 +497,10 @@ void VedicFileTest::storedNonDigitsStayEditable() {
     // No range or digit check on stored coordinates: the reading is calculated.
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(frmVedicAscendantResult::existing());
-    frmVedicAscendantResult::existing()->cmdBack_Click();
+    control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
     settle();
 
-    QLineEdit* box = input->txtLonD;
+    QLineEdit* box = control<QLineEdit>(input, "txtLonD");
     QCOMPARE(box->text(), QStringLiteral("7a"));
     box->setFocus();
     box->end(false);

@@ -74,7 +74,7 @@ void VedicInputTest::init() {
 
 void VedicInputTest::cleanup() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 
@@ -82,12 +82,12 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
     QCOMPARE(screen->objectName(), QStringLiteral("frmVedicAscendantMain"));
     QCOMPARE(screen->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
     QVERIFY(screen->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // At the top of the client area, centred across it.
     QMdiSubWindow* window = screen->subWindow();
     QVERIFY(window);
     QCOMPARE(window->y(), 0);
-    const int width = frmMDI::instance()->clientArea()->viewport()->width();
+    const int width = TestSupport::existingMainWindow()->clientArea()->viewport()->width();
     QVERIFY(qAbs(window->x() - (width - window->width()) / 2) <= 1);
 
     const QList<QPair<QString, QString>> labels = {
@@ -99,19 +99,22 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->text(), caption);
     }
-    QCOMPARE(screen->cmdBrowser->text(),
+    QCOMPARE(control<QPushButton>(screen, "cmdBrowser")->text(),
              QStringLiteral("Click Here To Find Latitude && Longitude"));
-    QCOMPARE(screen->cmdCalculate->text(), QStringLiteral("Find My Vedic Ascendant"));
-    QCOMPARE(screen->cmdOpen->text(), QStringLiteral("&Open Previously Saved Reading"));
-    QCOMPARE(screen->fraLongitude->title(), QStringLiteral("Longitude"));
-    QCOMPARE(screen->fraLatitude->title(), QStringLiteral("Latitude"));
+    QCOMPARE(control<QPushButton>(screen, "cmdCalculate")->text(),
+             QStringLiteral("Find My Vedic Ascendant"));
+    QCOMPARE(control<QPushButton>(screen, "cmdOpen")->text(),
+             QStringLiteral("&Open Previously Saved Reading"));
+    QCOMPARE(control<QGroupBox>(screen, "fraLongitude")->title(), QStringLiteral("Longitude"));
+    QCOMPARE(control<QGroupBox>(screen, "fraLatitude")->title(), QStringLiteral("Latitude"));
     QCOMPARE(screen->findChild<QRadioButton*>("optLong_0")->text(), QStringLiteral("East"));
     QCOMPARE(screen->findChild<QRadioButton*>("optLong_1")->text(), QStringLiteral("West"));
     QCOMPARE(screen->findChild<QRadioButton*>("optLat_0")->text(), QStringLiteral("North"));
     QCOMPARE(screen->findChild<QRadioButton*>("optLat_1")->text(), QStringLiteral("South"));
-    QVERIFY(screen->optLong[0]->isChecked());
-    QVERIFY(screen->optLat[0]->isChecked());
-    for (QGroupBox* frame : {screen->fraLongitude, screen->fraLatitude}) {
+    QVERIFY(control<QRadioButton>(screen, "optLong_0")->isChecked());
+    QVERIFY(control<QRadioButton>(screen, "optLat_0")->isChecked());
+    for (QGroupBox* frame :
+         {control<QGroupBox>(screen, "fraLongitude"), control<QGroupBox>(screen, "fraLatitude")}) {
         QStringList heads;
         for (QLabel* label : frame->findChildren<QLabel*>())
             heads << label->text();
@@ -146,7 +149,8 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
         QCOMPARE(list->itemText(0), c.first);
         QCOMPARE(list->itemText(c.count - 1), c.last);
     }
-    QCOMPARE(screen->cboDate->itemText(8), QStringLiteral("9")); // no leading zeros
+    QCOMPARE(control<QComboBox>(screen, "cboDate")->itemText(8),
+             QStringLiteral("9")); // no leading zeros
 
     auto* full = screen->findChild<LinkLabel*>("lblFullBrand");
     auto* co = screen->findChild<LinkLabel*>("lblCoBrand");
@@ -172,7 +176,7 @@ void VedicInputTest::menus() {
     QCOMPARE(top, (QStringList{"mnuFile", "mnuHelp", "mnuMakeMoney"}));
     QCOMPARE(bar.at(0)->text(), QStringLiteral("&File"));
     // The main window's menu bar shows this screen's menus; the switched-off item stays out.
-    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
+    QCOMPARE(TestSupport::existingMainWindow()->menuBar()->actions(), bar.mid(0, 2));
     auto* calculate = screen->findChild<QAction*>("mnuCalculate");
     QVERIFY(calculate);
     QCOMPARE(calculate->text(), QStringLiteral("&Calculate"));
@@ -291,12 +295,12 @@ void VedicInputTest::checksRunInOrder() {
     birth.latS = coordinates[5];
     enter(screen, birth);
     // A box the date checks must leave alone.
-    screen->txtMCity->setFocus();
-    QTRY_VERIFY(screen->txtMCity->hasFocus());
+    control<QLineEdit>(screen, "txtMCity")->setFocus();
+    QTRY_VERIFY(control<QLineEdit>(screen, "txtMCity")->hasFocus());
     zenthari::CurrentReading = {};
 
     // The menu leaves the focus where it was, as a button press would not.
-    screen->mnuCalculate->trigger();
+    control<QAction>(screen, "mnuCalculate")->trigger();
     settle();
     frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
     if (message.isEmpty()) {
@@ -316,26 +320,28 @@ void VedicInputTest::checksRunInOrder() {
     QVERIFY(!result);
     QVERIFY(screen->isScreenVisible());
     QVERIFY(zenthari::CurrentReading == zenthari::ReadingRecord{});
-    QWidget* expected = focus.isEmpty() ? screen->txtMCity : screen->findChild<QWidget*>(focus);
+    QWidget* expected = focus.isEmpty() ? control<QLineEdit>(screen, "txtMCity")
+                                        : screen->findChild<QWidget*>(focus);
     QTRY_COMPARE(QApplication::focusWidget(), expected);
     // The entries stay as they were.
-    QCOMPARE(screen->txtName->text(), name);
-    QCOMPARE(screen->cboDate->currentIndex(), day - 1);
+    QCOMPARE(control<QLineEdit>(screen, "txtName")->text(), name);
+    QCOMPARE(control<QComboBox>(screen, "cboDate")->currentIndex(), day - 1);
 }
 
 void VedicInputTest::allEmptyShowsOnlyTheNameMessage() {
-    QTest::mouseClick(screen->cmdCalculate, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(screen, "cmdCalculate"), Qt::LeftButton);
     QCOMPARE(shownTexts(), QStringList{"Please Enter Name"});
 
     MessageBox::clearShownMessages();
-    QTest::keyClicks(screen->txtName, QStringLiteral("Asha"));
-    QTest::mouseClick(screen->cmdCalculate, Qt::LeftButton);
+    QTest::keyClicks(control<QLineEdit>(screen, "txtName"), QStringLiteral("Asha"));
+    QTest::mouseClick(control<QPushButton>(screen, "cmdCalculate"), Qt::LeftButton);
     QCOMPARE(shownTexts(), QStringList{"Please Enter Degree of Longitude"});
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen->txtLonD));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(screen, "txtLonD")));
 }
 
 void VedicInputTest::calculateMenuDoesWhatTheButtonDoes() {
-    screen->mnuCalculate->trigger();
+    control<QAction>(screen, "mnuCalculate")->trigger();
     QCOMPARE(shownTexts(), QStringList{"Please Enter Name"});
 
     MessageBox::clearShownMessages();
@@ -345,14 +351,14 @@ void VedicInputTest::calculateMenuDoesWhatTheButtonDoes() {
     birth.hour = 10;
     birth.minute = 30;
     enter(screen, birth);
-    screen->mnuCalculate->trigger();
+    control<QAction>(screen, "mnuCalculate")->trigger();
     settle();
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(frmVedicAscendantResult::existing());
-    QCOMPARE(frmVedicAscendantResult::existing()->lblVedicName->text(),
+    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(),
              QStringLiteral("Vrishabha"));
     QVERIFY(!screen->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 }
 
 void VedicInputTest::digitFilterOnTypedKeys_data() {
@@ -390,8 +396,10 @@ void VedicInputTest::digitFilterOnTypedKeys() {
     QFETCH(QString, after);
     QFETCH(bool, refused);
 
-    const QList<QLineEdit*> boxes = {screen->txtLonD, screen->txtLonM, screen->txtLonS,
-                                     screen->txtLatD, screen->txtLatM, screen->txtLatS};
+    const QList<QLineEdit*> boxes = {
+        control<QLineEdit>(screen, "txtLonD"), control<QLineEdit>(screen, "txtLonM"),
+        control<QLineEdit>(screen, "txtLonS"), control<QLineEdit>(screen, "txtLatD"),
+        control<QLineEdit>(screen, "txtLatM"), control<QLineEdit>(screen, "txtLatS")};
     for (QLineEdit* box : boxes) {
         MessageBox::clearShownMessages();
         box->setText(QStringLiteral("45"));
@@ -412,21 +420,21 @@ void VedicInputTest::digitFilterOnTypedKeys() {
 }
 
 void VedicInputTest::digitFilterKeepsTwelveWithOneMessage() {
-    QTest::keyClick(screen->txtLatD, Qt::Key_1);
-    QTest::keyClick(screen->txtLatD, Qt::Key_2);
-    QTest::keyClick(screen->txtLatD, Qt::Key_A);
-    QCOMPARE(screen->txtLatD->text(), QStringLiteral("12"));
+    QTest::keyClick(control<QLineEdit>(screen, "txtLatD"), Qt::Key_1);
+    QTest::keyClick(control<QLineEdit>(screen, "txtLatD"), Qt::Key_2);
+    QTest::keyClick(control<QLineEdit>(screen, "txtLatD"), Qt::Key_A);
+    QCOMPARE(control<QLineEdit>(screen, "txtLatD")->text(), QStringLiteral("12"));
     QCOMPARE(shownTexts(), QStringList{"Only Numbers Are Accepted"});
 
     // The name box has no filter.
     MessageBox::clearShownMessages();
-    QTest::keyClicks(screen->txtName, QStringLiteral("Asha 2"));
-    QCOMPARE(screen->txtName->text(), QStringLiteral("Asha 2"));
+    QTest::keyClicks(control<QLineEdit>(screen, "txtName"), QStringLiteral("Asha 2"));
+    QCOMPARE(control<QLineEdit>(screen, "txtName")->text(), QStringLiteral("Asha 2"));
     QVERIFY(MessageBox::shownMessages().isEmpty());
 }
 
 void VedicInputTest::digitFilterRefusesPastedNonDigits() {
-    QLineEdit* box = screen->txtLonM;
+    QLineEdit* box = control<QLineEdit>(screen, "txtLonM");
     box->setText(QStringLiteral("1"));
     box->setFocus();
     box->end(false);
@@ -457,18 +465,18 @@ void VedicInputTest::monthListFollowsTheLocale() {
     birth.hour = 10;
     birth.minute = 30;
     enter(screen, birth);
-    QCOMPARE(screen->cboMonth->currentText(), QStringLiteral("March"));
+    QCOMPARE(control<QComboBox>(screen, "cboMonth")->currentText(), QStringLiteral("March"));
     frmVedicAscendantResult* english = calculate(screen);
     QVERIFY(english);
-    QCOMPARE(english->lblVedicName->text(), QStringLiteral("Vrishabha"));
+    QCOMPARE(control<QLabel>(english, "lblVedicName")->text(), QStringLiteral("Vrishabha"));
     QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), QStringLiteral("March"));
     cleanup();
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     screen = openCalculator();
     QStringList months;
-    for (int i = 0; i < screen->cboMonth->count(); ++i)
-        months << screen->cboMonth->itemText(i);
+    for (int i = 0; i < control<QComboBox>(screen, "cboMonth")->count(); ++i)
+        months << control<QComboBox>(screen, "cboMonth")->itemText(i);
     QCOMPARE(months, (QStringList{"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli",
                                   "August", "September", "Oktober", "November", "Dezember"}));
     QCOMPARE(AscendantInput::LocaleMonthNames(), months);
@@ -476,7 +484,7 @@ void VedicInputTest::monthListFollowsTheLocale() {
     frmVedicAscendantResult* german = calculate(screen);
     QVERIFY(german);
     QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), QStringLiteral("März"));
-    QCOMPARE(german->lblVedicName->text(), QStringLiteral("Vrishabha"));
+    QCOMPARE(control<QLabel>(german, "lblVedicName")->text(), QStringLiteral("Vrishabha"));
 }
 
 void VedicInputTest::onlyMonthDayAndTimeChooseTheSign_data() {
@@ -498,40 +506,40 @@ void VedicInputTest::onlyMonthDayAndTimeChooseTheSign() {
     const zenthari::ReadingRecord before = zenthari::CurrentReading;
     const zenthari::LagnaRecord signBefore = zenthari::modLagnaInformation::LagnaInformation;
     QCOMPARE(QString::fromStdString(signBefore.VedicName), QStringLiteral("Vrishabha"));
-    frmVedicAscendantResult::existing()->cmdBack_Click();
+    control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
     settle();
 
     bool recorded = true; // the change shows in the reading
     switch (change) {
     case 0:
-        screen->cboYear->setCurrentIndex(0);
+        control<QComboBox>(screen, "cboYear")->setCurrentIndex(0);
         break;
     case 1:
-        screen->cboSS->setCurrentIndex(59);
+        control<QComboBox>(screen, "cboSS")->setCurrentIndex(59);
         break;
     case 2:
-        screen->txtLonD->setText("1");
+        control<QLineEdit>(screen, "txtLonD")->setText("1");
         break;
     case 3:
-        screen->txtLatS->setText("59");
+        control<QLineEdit>(screen, "txtLatS")->setText("59");
         break;
     case 4:
-        screen->optLong[1]->setChecked(true);
+        control<QRadioButton>(screen, "optLong_1")->setChecked(true);
         break;
     case 5:
-        screen->optLat[1]->setChecked(true);
+        control<QRadioButton>(screen, "optLat_1")->setChecked(true);
         break;
     case 6:
-        screen->txtMCity->setText("Pune");
+        control<QLineEdit>(screen, "txtMCity")->setText("Pune");
         recorded = false;
         break;
     case 7:
-        screen->txtMCountry->setText("India");
+        control<QLineEdit>(screen, "txtMCountry")->setText("India");
         recorded = false;
         break;
     case 8:
         // Blanks around a name are not part of it.
-        screen->txtName->setText("  Asha  ");
+        control<QLineEdit>(screen, "txtName")->setText("  Asha  ");
         recorded = false;
         break;
     }
@@ -576,11 +584,11 @@ void VedicInputTest::placeLookupChecksItsBoxes() {
     QFETCH(QString, message);
     QFETCH(QString, focus);
     UrlRecorder urls;
-    screen->txtMCity->setText(city);
-    screen->txtMState->setText(state);
-    screen->txtMCountry->setText(country);
-    screen->txtName->setFocus();
-    QTest::mouseClick(screen->cmdBrowser, Qt::LeftButton);
+    control<QLineEdit>(screen, "txtMCity")->setText(city);
+    control<QLineEdit>(screen, "txtMState")->setText(state);
+    control<QLineEdit>(screen, "txtMCountry")->setText(country);
+    control<QLineEdit>(screen, "txtName")->setFocus();
+    QTest::mouseClick(control<QPushButton>(screen, "cmdBrowser"), Qt::LeftButton);
     if (message.isEmpty()) {
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QCOMPARE(urls.urls.size(), 1);
@@ -619,10 +627,10 @@ void VedicInputTest::placeLookupOpensTheSearch() {
     QCOMPARE(AscendantInput::PlaceSearchText(city, state, country), searched);
 
     UrlRecorder urls;
-    screen->txtMCity->setText(city);
-    screen->txtMState->setText(state);
-    screen->txtMCountry->setText(country);
-    QTest::mouseClick(screen->cmdBrowser, Qt::LeftButton);
+    control<QLineEdit>(screen, "txtMCity")->setText(city);
+    control<QLineEdit>(screen, "txtMState")->setText(state);
+    control<QLineEdit>(screen, "txtMCountry")->setText(country);
+    QTest::mouseClick(control<QPushButton>(screen, "cmdBrowser"), Qt::LeftButton);
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(urls.urls.size(), 1);
     const QUrl opened = urls.urls.first();
@@ -647,8 +655,8 @@ void VedicInputTest::placeLookupOpensTheSearch() {
 
 void VedicInputTest::promotionsOpenTheirPages() {
     UrlRecorder urls;
-    QTest::mouseClick(screen->lblFullBrand, Qt::LeftButton);
-    QTest::mouseClick(screen->lblCoBrand, Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(screen, "lblFullBrand"), Qt::LeftButton);
+    QTest::mouseClick(control<LinkLabel>(screen, "lblCoBrand"), Qt::LeftButton);
     QCOMPARE(urls.addresses(), (QStringList{TestSupport::pageAddress("fully-branded"),
                                             TestSupport::pageAddress("co-brand")}));
 }
@@ -694,18 +702,19 @@ void VedicInputTest::accessibleNames() {
 
 void VedicInputTest::altKeysOpenTheScreensOwnMenus() {
     // The main window has a "&File" and a "&Help" too; inside the screen its own menus answer.
-    screen->txtName->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(screen->txtName));
+    control<QLineEdit>(screen, "txtName")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(control<QLineEdit>(screen, "txtName")));
     for (const auto& [key, name] :
          {std::pair{Qt::Key_F, "mnuFile"}, std::pair{Qt::Key_H, "mnuHelp"}}) {
-        QTest::keyClick(screen->txtName, key, Qt::AltModifier);
+        QTest::keyClick(control<QLineEdit>(screen, "txtName"), key, Qt::AltModifier);
         QMenu* popup = nullptr;
         QTRY_VERIFY((popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
         QCOMPARE(popup->objectName(), QString::fromLatin1(name));
         QVERIFY(screen->isAncestorOf(popup->parentWidget()));
         popup->close();
     }
-    QVERIFY(screen->txtName->text().isEmpty());
+    QVERIFY(control<QLineEdit>(screen, "txtName")->text().isEmpty());
 }
 
 QTEST_MAIN(VedicInputTest)

@@ -8,6 +8,7 @@
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/ParagraphBox.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/LagnaLayout.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
 #include "core/LagnaInformation.h"
@@ -73,7 +74,7 @@ void VedicResultTest::init() {
 void VedicResultTest::cleanup() {
     if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
         report->close();
-    frmMDI::instance()->CloseCalculatorScreens();
+    TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
 }
 
@@ -149,12 +150,12 @@ void VedicResultTest::workedExamples() {
     QCOMPARE(result->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
     QVERIFY(result->isScreenVisible());
     QVERIFY(!input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 
-    QCOMPARE(result->lblVedicName->text(), vedic);
+    QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), vedic);
     QCOMPARE(result->findChild<QLineEdit*>("txtEnglishName")->text(), english);
-    QCOMPARE(result->SST->currentIndex(), 0);
-    QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for ") + vedic);
+    QCOMPARE(control<QTabWidget>(result, "SST")->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(result, "SST")->tabText(6), QStringLiteral("Lucky for ") + vedic);
     const QList<QPair<const char*, QString>> prefixes = {
         {"lblLuckyDays", "Lucky Days for "},
         {"lblLuckyNumbers", "Lucky Numbers for "},
@@ -164,8 +165,9 @@ void VedicResultTest::workedExamples() {
         {"lblBestPeriodOfActivity", "Best Period Of Activity for "}};
     for (const auto& [label, prefix] : prefixes)
         QCOMPARE(result->findChild<QLabel*>(label)->text(), prefix + vedic);
-    QCOMPARE(result->lagnaPicturePath(), picture);
-    QVERIFY(result->picLagna->picture().isNull() == QPixmap(picture).isNull());
+    QCOMPARE(control<PictureLabel>(result, "picLagna")->picturePath(), picture);
+    QVERIFY(control<PictureLabel>(result, "picLagna")->picture().isNull() ==
+            QPixmap(picture).isNull());
     QVERIFY(!result->findChild<ParagraphBox*>("txtNature")->paragraph().isEmpty());
 }
 
@@ -204,11 +206,14 @@ void VedicResultTest::everyBoxShowsItsField() {
     const zenthari::LagnaRecord thula = zenthari::LagnaCatalogueEntry(6);
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         const QString expected = QString::fromStdString(thula.*field.member);
-        QWidget* box = result->boxOf(field);
-        if (field.place == zenthari::LagnaPlace::Heading) {
-            QVERIFY(!box);
-            QCOMPARE(result->lblVedicName->text(), expected);
-        } else if (field.longText) {
+        const LagnaLayout::Fact& shown = LagnaLayout::Of(field);
+        if (shown.place == LagnaLayout::Place::Heading) {
+            QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), expected);
+            continue;
+        }
+        QWidget* box = control<QWidget>(
+            result, QString::fromUtf8(shown.boxName.data(), qsizetype(shown.boxName.size())));
+        if (field.longText) {
             auto* paragraph = qobject_cast<ParagraphBox*>(box);
             QVERIFY2(paragraph, field.name.data());
             QCOMPARE(paragraph->paragraph(), expected);
@@ -218,24 +223,25 @@ void VedicResultTest::everyBoxShowsItsField() {
             QCOMPARE(line->text(), expected);
         }
     }
-    QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for Thula"));
+    QCOMPARE(control<QTabWidget>(result, "SST")->tabText(6), QStringLiteral("Lucky for Thula"));
     QCOMPARE(result->findChild<QLabel*>("lblLuckyDays")->text(),
              QStringLiteral("Lucky Days for Thula"));
-    QCOMPARE(result->lagnaPicturePath(), QStringLiteral(":/signs/libra.jpg"));
+    QCOMPARE(control<PictureLabel>(result, "picLagna")->picturePath(),
+             QStringLiteral(":/signs/libra.jpg"));
 }
 
 void VedicResultTest::tabsLabelsAndHints() {
     frmVedicAscendantResult* result = showFor(3, 15, 10, 30);
     QVERIFY(result);
     QStringList tabs;
-    for (int i = 0; i < result->SST->count(); ++i)
-        tabs << result->SST->tabText(i);
+    for (int i = 0; i < control<QTabWidget>(result, "SST")->count(); ++i)
+        tabs << control<QTabWidget>(result, "SST")->tabText(i);
     QCOMPARE(tabs, (QStringList{"Sign Characteristics", "Physique And Looks", "Human Nature",
                                 "Career and Finance", "Love And Compatibility", "Health",
                                 "Lucky for Vrishabha", "About Software"}));
     // Screen readers name each page by its tab.
-    for (int i = 0; i < result->SST->count(); ++i)
-        QCOMPARE(result->SST->widget(i)->accessibleName(), tabs[i]);
+    for (int i = 0; i < control<QTabWidget>(result, "SST")->count(); ++i)
+        QCOMPARE(control<QTabWidget>(result, "SST")->widget(i)->accessibleName(), tabs[i]);
 
     struct Row {
         const char* label;
@@ -312,21 +318,25 @@ void VedicResultTest::tabsLabelsAndHints() {
         QWidget* box = result->findChild<QWidget*>(row.box);
         QVERIFY2(box, row.box);
         QCOMPARE(box->accessibleName().isEmpty(), false);
-        QWidget* page = row.tab < 0 ? nullptr : result->SST->widget(row.tab);
+        QWidget* page = row.tab < 0 ? nullptr : control<QTabWidget>(result, "SST")->widget(row.tab);
         if (page) {
             QVERIFY2(page->isAncestorOf(label), row.label);
             QVERIFY2(page->isAncestorOf(box), row.box);
         } else {
-            QVERIFY2(!result->SST->isAncestorOf(box), row.box);
+            QVERIFY2(!control<QTabWidget>(result, "SST")->isAncestorOf(box), row.box);
         }
     }
-    QVERIFY(result->lblVedicName->font().bold());
-    QCOMPARE(result->Label24->text(), QStringLiteral("ZT Vedic Ascendant"));
-    QVERIFY(result->SST->widget(7)->isAncestorOf(result->Label23));
-    QVERIFY(result->Label23->text().length() > 100);
-    QVERIFY(result->SST->widget(7)->isAncestorOf(result->Picture1));
-    QCOMPARE(result->cmdBack->text(), QStringLiteral("&Back"));
-    QCOMPARE(result->cmdSave->text(), QStringLiteral("&Save"));
+    QVERIFY(control<QLabel>(result, "lblVedicName")->font().bold());
+    QCOMPARE(control<QLabel>(result, "Label24")->text(), QStringLiteral("ZT Vedic Ascendant"));
+    QVERIFY(control<QTabWidget>(result, "SST")
+                ->widget(7)
+                ->isAncestorOf(control<QLabel>(result, "Label23")));
+    QVERIFY(control<QLabel>(result, "Label23")->text().length() > 100);
+    QVERIFY(control<QTabWidget>(result, "SST")
+                ->widget(7)
+                ->isAncestorOf(control<QWidget>(result, "Picture1")));
+    QCOMPARE(control<QPushButton>(result, "cmdBack")->text(), QStringLiteral("&Back"));
+    QCOMPARE(control<QPushButton>(result, "cmdSave")->text(), QStringLiteral("&Save"));
 }
 
 void VedicResultTest::boxesAreReadOnlyButSelectable() {
@@ -347,9 +357,9 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
     QCOMPARE(texts.size(), 5);
     for (QPlainTextEdit* box : texts) {
         // Each text as the user meets it: on its tab, brought to the front.
-        for (int tab = 0; tab < result->SST->count(); ++tab)
-            if (result->SST->widget(tab)->isAncestorOf(box))
-                result->SST->setCurrentIndex(tab);
+        for (int tab = 0; tab < control<QTabWidget>(result, "SST")->count(); ++tab)
+            if (control<QTabWidget>(result, "SST")->widget(tab)->isAncestorOf(box))
+                control<QTabWidget>(result, "SST")->setCurrentIndex(tab);
         QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
         QVERIFY(!box->toPlainText().isEmpty());
         QVERIFY(box->isReadOnly());
@@ -389,11 +399,12 @@ void VedicResultTest::picturesBySign() {
 
 void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
     frmVedicAscendantResult* result =
-        frmVedicAscendantResult::instance(*frmMDI::instance(), {}, std::nullopt);
+        frmVedicAscendantResult::instance(*TestSupport::existingMainWindow(), {}, {});
     result->showScreen();
-    QCOMPARE(result->SST->tabText(6), QStringLiteral("Lucky for "));
-    QCOMPARE(result->lblVedicName->text(), QString());
-    QCOMPARE(result->lagnaPicturePath(), QStringLiteral(":/pictures/lagna-initial.png"));
+    QCOMPARE(control<QTabWidget>(result, "SST")->tabText(6), QStringLiteral("Lucky for "));
+    QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), QString());
+    QCOMPARE(control<PictureLabel>(result, "picLagna")->picturePath(),
+             QStringLiteral(":/pictures/lagna-initial.png"));
     for (QLineEdit* box : result->findChildren<QLineEdit*>())
         QVERIFY(box->text().isEmpty());
 }
@@ -401,36 +412,37 @@ void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
 void VedicResultTest::backThenNewCalculationShowsFreshScreen() {
     QPointer<frmVedicAscendantResult> first = showFor(3, 15, 10, 30);
     QVERIFY(first);
-    first->SST->setCurrentIndex(4);
-    QTest::mouseClick(first->cmdBack, Qt::LeftButton);
+    control<QTabWidget>(first, "SST")->setCurrentIndex(4);
+    QTest::mouseClick(control<QPushButton>(first, "cmdBack"), Qt::LeftButton);
     settle();
     QVERIFY(!first); // destroyed
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // The input screen kept what it was calculated from.
-    QCOMPARE(input->txtName->text(), QStringLiteral("Asha"));
-    QCOMPARE(input->cboMonth->currentText(), QStringLiteral("March"));
-    QCOMPARE(input->cboDate->currentText(), QStringLiteral("15"));
-    QCOMPARE(input->cboHH->currentText(), QStringLiteral("10"));
-    QCOMPARE(input->txtLatS->text(), QStringLiteral("12"));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
+    QCOMPARE(control<QComboBox>(input, "cboMonth")->currentText(), QStringLiteral("March"));
+    QCOMPARE(control<QComboBox>(input, "cboDate")->currentText(), QStringLiteral("15"));
+    QCOMPARE(control<QComboBox>(input, "cboHH")->currentText(), QStringLiteral("10"));
+    QCOMPARE(control<QLineEdit>(input, "txtLatS")->text(), QStringLiteral("12"));
 
-    input->cboMonth->setCurrentIndex(6); // 10 July 00:00
-    input->cboDate->setCurrentIndex(9);
-    input->cboHH->setCurrentIndex(0);
-    input->cboMM->setCurrentIndex(0);
+    control<QComboBox>(input, "cboMonth")->setCurrentIndex(6); // 10 July 00:00
+    control<QComboBox>(input, "cboDate")->setCurrentIndex(9);
+    control<QComboBox>(input, "cboHH")->setCurrentIndex(0);
+    control<QComboBox>(input, "cboMM")->setCurrentIndex(0);
     frmVedicAscendantResult* second = calculate(input);
     QVERIFY(second);
-    QCOMPARE(second->SST->currentIndex(), 0);
-    QCOMPARE(second->lblVedicName->text(), QStringLiteral("Meena"));
-    QCOMPARE(second->SST->tabText(6), QStringLiteral("Lucky for Meena"));
-    QCOMPARE(second->lagnaPicturePath(), QStringLiteral(":/signs/pisces.jpg"));
+    QCOMPARE(control<QTabWidget>(second, "SST")->currentIndex(), 0);
+    QCOMPARE(control<QLabel>(second, "lblVedicName")->text(), QStringLiteral("Meena"));
+    QCOMPARE(control<QTabWidget>(second, "SST")->tabText(6), QStringLiteral("Lucky for Meena"));
+    QCOMPARE(control<PictureLabel>(second, "picLagna")->picturePath(),
+             QStringLiteral(":/signs/pisces.jpg"));
 
     // The menu's Back does the same.
-    second->mnuBack->trigger();
+    control<QAction>(second, "mnuBack")->trigger();
     settle();
     QVERIFY(!frmVedicAscendantResult::existing());
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 }
 
 void VedicResultTest::closeBoxLeavesWelcomePanel() {
@@ -440,22 +452,22 @@ void VedicResultTest::closeBoxLeavesWelcomePanel() {
     result->subWindow()->close();
     settle();
     QVERIFY(!frmVedicAscendantResult::existing());
-    QVERIFY(frmMDI::instance()->isWelcomePanelVisible());
+    QVERIFY(TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // The input screen stays hidden and keeps its entries.
     QCOMPARE(frmVedicAscendantMain::existing(), input);
     QVERIFY(!input->isScreenVisible());
-    QCOMPARE(input->txtName->text(), QStringLiteral("Asha"));
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
 }
 
 void VedicResultTest::choosingCalculatorAgainStartsAfresh() {
-    input->txtName->setText(QStringLiteral("Ravi"));
-    input->cboYear->setCurrentIndex(5);
-    input->optLat[1]->setChecked(true);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Ravi"));
+    control<QComboBox>(input, "cboYear")->setCurrentIndex(5);
+    control<QRadioButton>(input, "optLat_1")->setChecked(true);
     frmVedicAscendantMain* again = openCalculator();
     QVERIFY(again);
-    QCOMPARE(again->txtName->text(), QString());
-    QCOMPARE(again->cboYear->currentIndex(), 0);
-    QVERIFY(again->optLat[0]->isChecked());
+    QCOMPARE(control<QLineEdit>(again, "txtName")->text(), QString());
+    QCOMPARE(control<QComboBox>(again, "cboYear")->currentIndex(), 0);
+    QVERIFY(control<QRadioButton>(again, "optLat_0")->isChecked());
     QVERIFY(again->isScreenVisible());
     input = again;
 }
@@ -474,47 +486,49 @@ void VedicResultTest::saveOpensTheReportWhoseReadingReopens() {
     enter(input, birth);
     frmVedicAscendantResult* result = calculate(input);
     QVERIFY(result);
-    const QString sign = result->lblVedicName->text();
+    const QString sign = control<QLabel>(result, "lblVedicName")->text();
     const zenthari::ReadingRecord calculated = zenthari::CurrentReading;
 
     // Save and its menu item open the report in front of the screen, which stays as it was.
-    QTest::mouseClick(result->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(result, "cmdSave"), Qt::LeftButton);
     QPointer<frmVedicAscendantSave> report = frmVedicAscendantSave::existing();
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QVERIFY(report->isModal());
-    QVERIFY(report->RTB->toPlainText().contains(QStringLiteral("Vedic Name: ") + sign));
+    QVERIFY(control<QTextEdit>(report, "RTB")
+                ->toPlainText()
+                .contains(QStringLiteral("Vedic Name: ") + sign));
     QVERIFY(result->isScreenVisible());
-    QCOMPARE(result->lblVedicName->text(), sign);
+    QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), sign);
 
     // The report's Save writes the reading; the input screen's Open brings it back.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("meera.ved"));
     FileDialog::setNextFileName(path);
-    QTest::mouseClick(report->cmdSave, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(MessageBox::shownMessages().isEmpty());
     report->close();
     settle();
     QVERIFY(!report);
     QVERIFY(result->isScreenVisible());
-    result->mnuSave->trigger();
+    control<QAction>(result, "mnuSave")->trigger();
     QVERIFY(frmVedicAscendantSave::existing());
     frmVedicAscendantSave::existing()->close();
     settle();
 
     frmVedicAscendantMain* fresh = openCalculator();
     QVERIFY(fresh);
-    QCOMPARE(fresh->txtName->text(), QString());
+    QCOMPARE(control<QLineEdit>(fresh, "txtName")->text(), QString());
     zenthari::CurrentReading = {};
     FileDialog::setNextFileName(path);
-    QTest::mouseClick(fresh->cmdOpen, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fresh, "cmdOpen"), Qt::LeftButton);
     settle();
     QCOMPARE(zenthari::CurrentReading, calculated);
     QVERIFY(frmVedicAscendantResult::existing());
-    QCOMPARE(frmVedicAscendantResult::existing()->lblVedicName->text(), sign);
-    QVERIFY(fresh->optLong[1]->isChecked());
-    QVERIFY(fresh->optLat[1]->isChecked());
+    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(), sign);
+    QVERIFY(control<QRadioButton>(fresh, "optLong_1")->isChecked());
+    QVERIFY(control<QRadioButton>(fresh, "optLat_1")->isChecked());
     input = fresh;
 }
 
@@ -525,7 +539,7 @@ void VedicResultTest::aboutSelectsItsTabAndLinksOpenPages() {
     QVERIFY(about);
     QCOMPARE(about->text(), QStringLiteral("&About Software"));
     about->trigger();
-    QCOMPARE(result->SST->currentIndex(), 7);
+    QCOMPARE(control<QTabWidget>(result, "SST")->currentIndex(), 7);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     UrlRecorder urls;
@@ -542,23 +556,29 @@ void VedicResultTest::aboutSelectsItsTabAndLinksOpenPages() {
         QTest::mouseClick(link, Qt::LeftButton);
         expected << TestSupport::pageAddress(page);
     }
-    QTest::mouseClick(result->Label25, Qt::LeftButton);
+    QTest::mouseClick(control<QLabel>(result, "Label25"), Qt::LeftButton);
     QCOMPARE(urls.addresses(), expected);
 
-    QCOMPARE(result->lblCoBrand->text(), QStringLiteral("Click here for more details"));
+    QCOMPARE(control<LinkLabel>(result, "lblCoBrand")->text(),
+             QStringLiteral("Click here for more details"));
     const QString fullBrand =
         QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                        "online. Get this software fully branded for your website. Click here for "
                        "more details.");
-    QCOMPARE(result->lblFullBrand->text(), fullBrand);
-    QCOMPARE(result->Label25->text(), fullBrand);
-    QVERIFY(result->lblCoBrand1->text().startsWith("Co-brand this software for your site."));
-    QVERIFY(result->lblCoBrand1->text().endsWith("Click Here for more info on co-branding."));
-    QCOMPARE(result->lblHomePage->text(),
+    QCOMPARE(control<LinkLabel>(result, "lblFullBrand")->text(), fullBrand);
+    QCOMPARE(control<QLabel>(result, "Label25")->text(), fullBrand);
+    QVERIFY(control<LinkLabel>(result, "lblCoBrand1")
+                ->text()
+                .startsWith("Co-brand this software for your site."));
+    QVERIFY(control<LinkLabel>(result, "lblCoBrand1")
+                ->text()
+                .endsWith("Click Here for more info on co-branding."));
+    QCOMPARE(control<LinkLabel>(result, "lblHomePage")->text(),
              QStringLiteral("Click here to visit ") + modHelp::ProductSiteName());
-    QCOMPARE(result->fraForum->title(), modHelp::ProductSiteName());
-    QVERIFY(result->fraFullBrand->isAncestorOf(result->lblFullBrand));
-    QVERIFY(!qobject_cast<LinkLabel*>(result->Label25));
+    QCOMPARE(control<QGroupBox>(result, "fraForum")->title(), modHelp::ProductSiteName());
+    QVERIFY(control<QWidget>(result, "fraFullBrand")
+                ->isAncestorOf(control<LinkLabel>(result, "lblFullBrand")));
+    QVERIFY(!qobject_cast<LinkLabel*>(control<QLabel>(result, "Label25")));
 }
 
 void VedicResultTest::menus() {
@@ -582,7 +602,7 @@ void VedicResultTest::menus() {
                                 "mnuAbout=&About Software"}));
     QVERIFY(!bar.at(2)->isVisible());
     // While the result screen is the one in use, the main window's menu bar is its.
-    QCOMPARE(frmMDI::instance()->menuBar()->actions(), bar.mid(0, 2));
+    QCOMPARE(TestSupport::existingMainWindow()->menuBar()->actions(), bar.mid(0, 2));
 }
 
 void VedicResultTest::smallScreenKeepsEveryPartInReach() {
@@ -597,12 +617,12 @@ void VedicResultTest::smallScreenKeepsEveryPartInReach() {
     QVERIFY(area->viewport()->rect().contains(result->subWindow()->geometry()));
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     // Tabs that do not fit beside each other are reached through the tab bar's arrows.
-    result->SST->setCurrentIndex(7);
+    control<QTabWidget>(result, "SST")->setCurrentIndex(7);
     QCoreApplication::processEvents();
-    QTabBar* tabs = result->SST->tabBar();
+    QTabBar* tabs = control<QTabWidget>(result, "SST")->tabBar();
     QVERIFY(tabs->rect().intersects(tabs->tabRect(7)));
     // And a long text longer than its box scrolls inside it.
-    result->SST->setCurrentIndex(2);
+    control<QTabWidget>(result, "SST")->setCurrentIndex(2);
     auto* nature = result->findChild<QPlainTextEdit*>("txtNature");
     nature->resize(nature->width(), 3 * nature->fontMetrics().lineSpacing());
     QTRY_VERIFY(nature->verticalScrollBar()->isVisible());

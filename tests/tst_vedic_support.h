@@ -28,7 +28,7 @@ inline void settle() {
 }
 
 inline frmMDI* mainWindow() {
-    frmMDI* main = frmMDI::instance();
+    frmMDI* main = TestSupport::existingMainWindow();
     if (!main) {
         main = new frmMDI();
         main->resize(1280, 1000);
@@ -45,7 +45,7 @@ inline frmVedicAscendantMain* openCalculator() {
     // Focus checks need the main window active, also after a dialog has come and gone.
     main->activateWindow();
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(main);
-    QTest::mouseClick(main->cmdSelectOption[1], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(main, "cmdSelectOption_1"), Qt::LeftButton);
     settle();
     return frmVedicAscendantMain::existing();
 }
@@ -77,26 +77,27 @@ inline void setAsIs(QLineEdit* box, const QString& text) {
 }
 
 inline void enter(frmVedicAscendantMain* s, const Birth& b) {
-    s->txtName->setText(b.name);
-    s->cboMonth->setCurrentIndex(b.month - 1);
-    s->cboDate->setCurrentIndex(b.day - 1);
-    s->cboYear->setCurrentIndex(s->cboYear->findText(QString::number(b.year)));
-    s->cboHH->setCurrentIndex(b.hour);
-    s->cboMM->setCurrentIndex(b.minute);
-    s->cboSS->setCurrentIndex(b.second);
-    setAsIs(s->txtLonD, b.lonD);
-    setAsIs(s->txtLonM, b.lonM);
-    setAsIs(s->txtLonS, b.lonS);
-    s->optLong[b.east ? 0 : 1]->setChecked(true);
-    setAsIs(s->txtLatD, b.latD);
-    setAsIs(s->txtLatM, b.latM);
-    setAsIs(s->txtLatS, b.latS);
-    s->optLat[b.north ? 0 : 1]->setChecked(true);
+    control<QLineEdit>(s, "txtName")->setText(b.name);
+    control<QComboBox>(s, "cboMonth")->setCurrentIndex(b.month - 1);
+    control<QComboBox>(s, "cboDate")->setCurrentIndex(b.day - 1);
+    control<QComboBox>(s, "cboYear")
+        ->setCurrentIndex(control<QComboBox>(s, "cboYear")->findText(QString::number(b.year)));
+    control<QComboBox>(s, "cboHH")->setCurrentIndex(b.hour);
+    control<QComboBox>(s, "cboMM")->setCurrentIndex(b.minute);
+    control<QComboBox>(s, "cboSS")->setCurrentIndex(b.second);
+    setAsIs(control<QLineEdit>(s, "txtLonD"), b.lonD);
+    setAsIs(control<QLineEdit>(s, "txtLonM"), b.lonM);
+    setAsIs(control<QLineEdit>(s, "txtLonS"), b.lonS);
+    control<QRadioButton>(s, QStringLiteral("optLong_%1").arg(b.east ? 0 : 1))->setChecked(true);
+    setAsIs(control<QLineEdit>(s, "txtLatD"), b.latD);
+    setAsIs(control<QLineEdit>(s, "txtLatM"), b.latM);
+    setAsIs(control<QLineEdit>(s, "txtLatS"), b.latS);
+    control<QRadioButton>(s, QStringLiteral("optLat_%1").arg(b.north ? 0 : 1))->setChecked(true);
 }
 
 // Presses "Find My Vedic Ascendant" and returns the result screen, if one came up.
 inline frmVedicAscendantResult* calculate(frmVedicAscendantMain* s) {
-    QTest::mouseClick(s->cmdCalculate, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(s, "cmdCalculate"), Qt::LeftButton);
     settle();
     return frmVedicAscendantResult::existing();
 }

@@ -1,5 +1,5 @@
 # Shared by the tests that open saved readings in real copies of the program. Source it after
-# shell_common.sh. With ZENTHARI_AUTOANSWER=1 the program reports each reading it opens on
+# shell_common.sh. The test build of the program reports each reading it opens on
 # standard error: "zenthari reading: PATH", then "zenthari result: SIGN" (the lagna sign on the
 # result screen, or "none" when no result screen is shown), after the messages it gave.
 : "${ZENTHARI_CLI:?path of the zenthari-cli executable}"

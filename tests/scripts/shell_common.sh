@@ -1,10 +1,11 @@
-# Shared by the start-up script tests: a private home, config and runtime folder, message boxes
-# answered automatically (ZENTHARI_AUTOANSWER=1 prints each message to standard error instead of
-# showing it), and every process started here killed when the script ends.
+# Shared by the start-up script tests: a private home, config and runtime folder, the test build
+# of the program (ZENTHARI_UNDER_TEST: message boxes answered automatically, each message printed
+# to standard error instead of shown) as ZENTHARI_BIN, and every process started here killed when
+# the script ends.
 set -euo pipefail
-: "${ZENTHARI_BIN:?path of the zenthari executable}"
+: "${ZENTHARI_UNDER_TEST:?path of the test build of zenthari (tests/tools/zenthari_under_test.cpp)}"
+ZENTHARI_BIN=$ZENTHARI_UNDER_TEST
 export QT_QPA_PLATFORM=offscreen
-export ZENTHARI_AUTOANSWER=1
 
 work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/frmMDI.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,7 +60,7 @@ struct Census {
             if (ScreenNames.contains(widget->objectName()))
                 ++census.screens;
         }
-        census.subWindows = frmMDI::instance()->clientArea()->subWindowList().size();
+        census.subWindows = TestSupport::existingMainWindow()->clientArea()->subWindowList().size();
         return census;
     }
     QString text() const {

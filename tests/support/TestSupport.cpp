@@ -1,8 +1,10 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/frmMDI.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QTest>
@@ -43,6 +45,29 @@ QString pageAddress(const QString& pageKey) {
 bool reactivate(QWidget* window) {
     window->activateWindow();
     return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+frmMDI* existingMainWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<frmMDI*>(window))
+            return main;
+    }
+    return nullptr;
+}
+
+void missingControl(const QObject* within, const QString& name, const char* kind) {
+    QStringList names;
+    if (within) {
+        for (const QObject* child : within->findChildren<QObject*>()) {
+            if (!child->objectName().isEmpty() &&
+                !child->objectName().startsWith(QLatin1String("qt_")))
+                names << child->objectName();
+        }
+    }
+    names.sort();
+    names.removeDuplicates();
+    qFatal("No %s named \"%s\" in %s; the names there: %s", kind, qPrintable(name),
+           within ? qPrintable(within->objectName()) : "nothing", qPrintable(names.join(u' ')));
 }
 
 } // namespace TestSupport

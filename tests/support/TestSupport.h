@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QUrl>
+
+class frmMDI;
 
 // Records every address the program hands to the desktop instead of opening a browser.
 // Create one per test; it unregisters itself before it dies.
@@ -31,4 +34,23 @@ QString pageAddress(const QString& pageKey);
 // offscreen platform leaves the closed pop-up active, so window shortcuts would not fire. Makes
 // window active again and returns whether it is.
 bool reactivate(QWidget* window);
+
+// The program's main window among the top-level windows, or null when there is none.
+frmMDI* existingMainWindow();
+
+// Stops the test program with a message that names the control and lists the names there are.
+[[noreturn]] void missingControl(const QObject* within, const QString& name, const char* kind);
+
+// The control called name inside within (a screen, a window, a dialog), found by its objectName
+// as a person's tools find it. A name that is not there, or that names a control of another kind,
+// stops the test program at once with the names that are there: a renamed control fails loudly
+// rather than as a null pointer somewhere later.
+template <typename Control = QWidget> Control* control(const QObject* within, const QString& name) {
+    Control* found = within ? within->findChild<Control*>(name) : nullptr;
+    if (!found)
+        missingControl(within, name, Control::staticMetaObject.className());
+    return found;
+}
 } // namespace TestSupport
+
+using TestSupport::control;

@@ -129,16 +129,16 @@ void ScreenReaderEventsTest::cleanup() {
 }
 
 frmRisingSignDisplay* ScreenReaderEventsTest::risingResult() {
-    QTest::mouseClick(mdi_->cmdSelectOption[0], Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
     VedicTest::settle();
     frmRisingSignMain* input = frmRisingSignMain::existing();
     if (!input)
         return nullptr;
-    input->txtName->setText(QStringLiteral("ANN"));
-    input->cmbDate->setCurrentIndex(14);
-    input->cmbMonth->setCurrentIndex(7);
-    input->cmbTime->setCurrentText(QStringLiteral("10am-noon"));
-    QTest::mouseClick(input->cmdProceed, Qt::LeftButton);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
+    control<QComboBox>(input, "cmbDate")->setCurrentIndex(14);
+    control<QComboBox>(input, "cmbMonth")->setCurrentIndex(7);
+    control<QComboBox>(input, "cmbTime")->setCurrentText(QStringLiteral("10am-noon"));
+    QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     VedicTest::settle();
     return frmRisingSignDisplay::existing();
 }
@@ -312,7 +312,7 @@ void ScreenReaderEventsTest::listsGiveTheirCaptionsAndEntry() {
     QFETCH(QString, captions);
     QWidget* screen = nullptr;
     if (rising) {
-        QTest::mouseClick(mdi_->cmdSelectOption[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
         VedicTest::settle();
         screen = frmRisingSignMain::existing();
     } else {
@@ -346,9 +346,10 @@ void ScreenReaderEventsTest::listsGiveTheirCaptionsAndEntry() {
 void ScreenReaderEventsTest::lineTextIsReadWhole() {
     frmVedicAscendantMain* input = VedicTest::openCalculator();
     QVERIFY(input);
-    input->txtName->setText(QStringLiteral("ASHA"));
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ASHA"));
     QAccessibleTextInterface* text =
-        QAccessible::queryAccessibleInterface(input->txtName)->textInterface();
+        QAccessible::queryAccessibleInterface(control<QLineEdit>(input, "txtName"))
+            ->textInterface();
     QVERIFY(text);
     for (int offset : {0, 2, 3, 4}) {
         int start = -1;
@@ -359,14 +360,17 @@ void ScreenReaderEventsTest::lineTextIsReadWhole() {
                  QStringLiteral("ASHA"));
     }
     QCOMPARE(text->characterCount(), 4);
-    input->txtName->setSelection(1, 2);
+    control<QLineEdit>(input, "txtName")->setSelection(1, 2);
     int start = -1;
     int end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(1, 3));
-    QCOMPARE(QAccessible::queryAccessibleInterface(input->txtName)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QLineEdit>(input, "txtName"))
+                 ->text(QAccessible::Name),
              QStringLiteral("Name"));
-    QVERIFY(QAccessible::queryAccessibleInterface(input->txtName)->state().editable);
+    QVERIFY(QAccessible::queryAccessibleInterface(control<QLineEdit>(input, "txtName"))
+                ->state()
+                .editable);
 }
 
 void ScreenReaderEventsTest::tabGoesRoundEachScreen_data() {
@@ -382,7 +386,7 @@ void ScreenReaderEventsTest::tabGoesRoundEachScreen() {
     ChildScreen* shown = nullptr;
     switch (screen) {
     case 0:
-        QTest::mouseClick(mdi_->cmdSelectOption[0], Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
         VedicTest::settle();
         shown = frmRisingSignMain::existing();
         break;

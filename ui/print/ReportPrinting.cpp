@@ -6,17 +6,20 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <utility>
+
 namespace ReportPrinting {
 
 namespace {
 
-QString modulePathForTests;
+Destination destination;
 QString loadError;
 
 PrintModule::PrintFunction loadedFunction() {
     static PrintModule::PrintFunction function = nullptr;
     static QString loadedFrom;
-    const QStringList candidates = ModuleCandidates();
+    const QStringList candidates =
+        destination.modulePlaces.isEmpty() ? ModuleCandidates() : destination.modulePlaces;
     if (function && candidates.contains(loadedFrom))
         return function;
     QString tried; // the first place looked at, the one an installed program uses
@@ -46,27 +49,25 @@ PrintModule::PrintFunction loadedFunction() {
 } // namespace
 
 QStringList ModuleCandidates() {
-    if (!modulePathForTests.isNull())
-        return {modulePathForTests};
     const QString program = QCoreApplication::applicationDirPath();
     const QString module = QStringLiteral(ZENTHARI_MODULE_DIR "/" ZENTHARI_PRINT_MODULE);
     return {QDir::cleanPath(program + QStringLiteral("/../") + module),
             QDir::cleanPath(program + QLatin1Char('/') + module)};
 }
 
-Outcome Print(const QTextDocument& document, const QString& name, const QString& pdfFile) {
+Destination SetDestination(Destination to) {
+    return std::exchange(destination, std::move(to));
+}
+
+Outcome Print(const QTextDocument& document, const QString& name) {
     const PrintModule::PrintFunction print = loadedFunction();
     if (!print)
         return Outcome::NotLoaded;
-    return Outcome(print(&document, &name, &pdfFile));
+    return Outcome(print(&document, &name, &destination.pdfFile));
 }
 
 QString LoadError() {
     return loadError;
-}
-
-void SetModulePathForTests(const QString& path) {
-    modulePathForTests = path;
 }
 
 } // namespace ReportPrinting

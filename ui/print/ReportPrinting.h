@@ -3,6 +3,7 @@
 #include "ui/print/PrintModule.h"
 
 #include <QString>
+#include <QStringList>
 
 class QTextDocument;
 
@@ -14,18 +15,26 @@ namespace ReportPrinting {
 
 using Outcome = PrintModule::Outcome;
 
-// Prints the whole document as one job named name: to the PDF file pdfFile when it is not
-// empty, else to the default printer. NotLoaded when the module is missing or unusable;
-// LoadError() then says why.
-Outcome Print(const QTextDocument& document, const QString& name, const QString& pdfFile = {});
+// Where printed documents go: the system's default printer, or a PDF file; and the places the
+// printing module is looked for, in order.
+struct Destination {
+    QString pdfFile;          // empty: the default printer
+    QStringList modulePlaces; // empty: ModuleCandidates()
+};
+
+// Sends every document printed from now on to destination; returns the destination before.
+// Until this is called, documents go to the default printer through the module found where the
+// program looks for it.
+Destination SetDestination(Destination destination);
+
+// Prints the whole document as one job named name, at the destination. NotLoaded when the
+// module is missing or unusable; LoadError() then says why.
+Outcome Print(const QTextDocument& document, const QString& name);
 
 // Why the module could not be loaded, for the message to the user.
 QString LoadError();
 
-// The places the module is looked for, in order.
+// The places the program looks for the module, in order.
 QStringList ModuleCandidates();
-
-// Test hook: while set (not null), the module is looked for at this path alone.
-void SetModulePathForTests(const QString& path);
 
 } // namespace ReportPrinting

@@ -235,12 +235,11 @@ void frmRisingSignDisplay::createMenus() {
           QStringLiteral("&Check for Software Update")},
          [this] { host().ShowAboutBox(this); },
          QStringLiteral("mnuMakeMoneyOnline")}));
-    mnuFileBack = Menus::Find(this, QStringLiteral("mnuFileBack"));
-    mnuExit = Menus::Find(this, QStringLiteral("mnuExit"));
-    mnuMakeMoneyOnline = Menus::Find(this, QStringLiteral("mnuMakeMoneyOnline"));
 }
 
-void frmRisingSignDisplay::ShowProfile(const QString& risingSign, const SignImageList& images) {
+void frmRisingSignDisplay::ShowResult(const QString& sunSign, const QString& risingSign,
+                                      const SignImageList& images) {
+    lblYourSunSign->setText(sunSign);
     lblYourRisingSign->setText(risingSign);
     const zenthari::RisingSignProfile profile =
         zenthari::FindRisingSignProfile(risingSign.toStdString())

@@ -7,7 +7,6 @@
 
 class LinkLabel;
 
-class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,10 +21,26 @@ public:
     static frmRisingSignDisplay* instance(ScreenHost& host);
     static frmRisingSignDisplay* existing();
 
-    // Writes the rising sign and its profile into the value controls, the picture from images.
-    // Every control is written, so nothing of an earlier sign can remain.
-    void ShowProfile(const QString& risingSign, const SignImageList& images);
+    // Shows the result of a run: the sun sign, the rising sign and the rising sign's profile,
+    // its picture from images. Every control is written, so nothing of an earlier run remains.
+    void ShowResult(const QString& sunSign, const QString& risingSign, const SignImageList& images);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
+    QString announcement() const override;
+
+private:
+    // The side of the sign's picture, in pixels of the screen's scale.
+    static constexpr int PictureSize = 200;
+
+    explicit frmRisingSignDisplay(ScreenHost& host);
+    void createControls();
+    void createMenus();
+    QPlainTextEdit* createTextBox(const char* name);
+    // The texts are the program's own content: any touch of a text box empties the clipboard.
+    void txtYour_Touched();
     void cmdBack_Click();
     void cmdExit_Click();
 
@@ -73,27 +88,6 @@ public:
     QPushButton* cmdExit = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCoBrand = nullptr;
-
-    QAction* mnuFileBack = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuMakeMoneyOnline = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    QWidget* firstFocus() const override;
-    QString announcement() const override;
-
-private:
-    // The side of the sign's picture, in pixels of the screen's scale.
-    static constexpr int PictureSize = 200;
-
-    explicit frmRisingSignDisplay(ScreenHost& host);
-    void createControls();
-    void createMenus();
-    QPlainTextEdit* createTextBox(const char* name);
-    // The texts are the program's own content: any touch of a text box empties the clipboard.
-    void txtYour_Touched();
 
     QList<QPlainTextEdit*> textBoxes_;
 };

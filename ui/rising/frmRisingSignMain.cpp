@@ -4,6 +4,7 @@
 #include "core/RisingSign.h"
 #include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
+#include "io/TextConversion.h"
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/RisingSignEntries.h"
 #include "ui/rising/frmRisingSignDisplay.h"
@@ -185,20 +186,17 @@ void frmRisingSignMain::createMenus() {
                {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                [this] { host().ShowAboutBox(this); },
                QStringLiteral("mnuMakeMoneyOnline")}));
-    mnuFindZodiacRisingSign = Menus::Find(this, QStringLiteral("mnuFindZodiacRisingSign"));
-    mnuExit = Menus::Find(this, QStringLiteral("mnuExit"));
-    mnuMakeMoneyOnline = Menus::Find(this, QStringLiteral("mnuMakeMoneyOnline"));
 }
 
 void frmRisingSignMain::Form_Load() {
     for (std::string_view month : zenthari::EnglishMonthNames)
-        cmbMonth->addItem(QString::fromUtf8(month.data(), qsizetype(month.size())));
+        cmbMonth->addItem(FromCore(month));
     for (int day = 1; day <= 31; ++day)
         cmbDate->addItem(QString::number(day));
     for (int year = 1900; year <= 2050; ++year)
         cmbYear->addItem(QString::number(year));
     for (std::string_view window : zenthari::modRisingSign::TimeWindowListOrder)
-        cmbTime->addItem(QString::fromUtf8(window.data(), qsizetype(window.size())));
+        cmbTime->addItem(FromCore(window));
     cmbDate->setCurrentIndex(0);
     cmbMonth->setCurrentIndex(0);
     cmbYear->setCurrentIndex(0);
@@ -253,10 +251,11 @@ void frmRisingSignMain::cmdProceed_Click() {
     rising::TimeWindow = cmbTime->currentText().toStdString();
     rising::RisingSignKey = rising::MakeRisingSignKey(rising::SunSign, rising::TimeWindow);
 
-    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
-    display->lblYourSunSign->setText(QString::fromStdString(rising::SunSign));
     rising::FindRisingSign();
-    display->ShowProfile(QString::fromStdString(rising::RisingSign), IMGSign);
+
+    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
+    display->ShowResult(QString::fromStdString(rising::SunSign),
+                        QString::fromStdString(rising::RisingSign), IMGSign);
 
     replaceWith(display, Leaving::Hide);
 }

@@ -7,7 +7,6 @@
 
 class LinkLabel;
 class NameTextBox;
-class QAction;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -24,9 +23,21 @@ public:
     // The screen while it is loaded, otherwise null.
     static frmRisingSignMain* existing();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    QWidget* firstFocus() const override;
+
+private:
+    explicit frmRisingSignMain(ScreenHost& host);
+    void createControls();
+    void createMenus();
+    void Form_Load();
+    std::optional<QChar> txtName_KeyPress(QChar typed);
+    std::optional<QString> txtName_Paste(const QString& text);
     // The run: validate, look up the signs, fill and show the result screen.
     void cmdProceed_Click();
     bool ValidateInput();
+    void cmdExit_Click();
 
     LinkLabel* Label61 = nullptr;
     QGroupBox* fraDetails = nullptr;
@@ -47,23 +58,7 @@ public:
     QPushButton* cmdExit = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCoBrand = nullptr;
-    QAction* mnuFindZodiacRisingSign = nullptr;
-    QAction* mnuExit = nullptr;
-    QAction* mnuMakeMoneyOnline = nullptr;
 
     // The sign pictures the result screen shows.
     SignImageList IMGSign;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    QWidget* firstFocus() const override;
-
-private:
-    explicit frmRisingSignMain(ScreenHost& host);
-    void createControls();
-    void createMenus();
-    void Form_Load();
-    std::optional<QChar> txtName_KeyPress(QChar typed);
-    std::optional<QString> txtName_Paste(const QString& text);
-    void cmdExit_Click();
 };

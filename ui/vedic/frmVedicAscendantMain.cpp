@@ -351,12 +351,35 @@ void frmVedicAscendantMain::createControls() {
                                          {Label4, txtMCountry}})
         caption->setBuddy(entry);
 
-    // The control of each field of the reading; a direction by its first option.
+    // The control of each field of the reading, by the record's field; a direction by its first
+    // option.
+    using R = zenthari::ReadingRecord;
+    const std::pair<std::string R::*, QWidget*> controls[] = {{&R::Name, txtName},
+                                                              {&R::Month, cboMonth},
+                                                              {&R::Day, cboDate},
+                                                              {&R::Year, cboYear},
+                                                              {&R::Hour, cboHH},
+                                                              {&R::Minute, cboMM},
+                                                              {&R::Second, cboSS},
+                                                              {&R::LongitudeDegrees, txtLonD},
+                                                              {&R::LongitudeMinutes, txtLonM},
+                                                              {&R::LongitudeSeconds, txtLonS},
+                                                              {&R::LongitudeDirection, optLong[0]},
+                                                              {&R::LatitudeDegrees, txtLatD},
+                                                              {&R::LatitudeMinutes, txtLatM},
+                                                              {&R::LatitudeSeconds, txtLatS},
+                                                              {&R::LatitudeDirection, optLat[0]}};
     for (std::size_t i = 0; i < zenthari::ReadingFieldTable.size(); ++i) {
-        const QString name = FromCore(zenthari::ReadingFieldTable[i].control);
-        fieldControls_[i] = findChild<QWidget*>(name);
+        const zenthari::ReadingField& field = zenthari::ReadingFieldTable[i];
+        for (const auto& [member, control] : controls) {
+            if (member == field.member)
+                fieldControls_[i] = control;
+        }
+        // A field of the reading without a control here is a fault of this screen: the first
+        // input screen made says so, whichever test or start makes it.
         if (!fieldControls_[i])
-            fieldControls_[i] = findChild<QRadioButton*>(name + QStringLiteral("_0"));
+            qFatal("The input screen has no control for the reading's field %.*s",
+                   int(field.name.size()), field.name.data());
     }
 
     // Keyboard order follows the screen from top to bottom.
@@ -374,7 +397,6 @@ void frmVedicAscendantMain::createMenus() {
                                      {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                                      [this] { host().ShowAboutBox(this); },
                                      QStringLiteral("mnuMakeMoney")}));
-    mnuCalculate = Menus::Find(this, QStringLiteral("mnuCalculate"));
 }
 
 AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {
@@ -437,17 +459,17 @@ void frmVedicAscendantMain::cmdCalculate_Click() {
         return;
     }
 
-    zenthari::CurrentReading = AscendantInput::RecordReading(entries);
-    const zenthari::SignIndex sign = AscendantInput::ComputeEntriesSign(entries);
-    zenthari::modLagnaInformation::FillLagnaInformation(
-        zenthari::VedicSignNames[static_cast<std::size_t>(sign)]);
+    // The reading and the facts of its sign become the program's last reading.
+    const zenthari::ReadingRecord reading = AscendantInput::RecordReading(entries);
+    const zenthari::LagnaRecord lagna =
+        zenthari::LagnaCatalogueEntry(AscendantInput::ComputeEntriesSign(entries));
+    zenthari::CurrentReading = reading;
+    zenthari::modLagnaInformation::LagnaInformation = lagna;
 
-    // A result screen always starts afresh, so that it shows the record just filled.
+    // A result screen always starts afresh, so that it shows the reading just calculated.
     if (frmVedicAscendantResult* old = frmVedicAscendantResult::existing())
         old->unloadScreen();
-    replaceWith(frmVedicAscendantResult::instance(
-                    host(), zenthari::modLagnaInformation::LagnaInformation, sign),
-                Leaving::Hide);
+    replaceWith(frmVedicAscendantResult::instance(host(), lagna, reading), Leaving::Hide);
 }
 
 QWidget* frmVedicAscendantMain::firstFocus() const {

@@ -8,7 +8,6 @@
 #include <array>
 
 class LinkLabel;
-class QAction;
 class QComboBox;
 class QGroupBox;
 class QKeyEvent;
@@ -27,15 +26,6 @@ public:
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantMain* existing();
 
-    // Find the ascendant: check the entries, record the reading, compute the sign and show the
-    // result screen.
-    void cmdCalculate_Click();
-    void mnuCalculate_Click();
-    // Look up the birth place's latitude and longitude on the web.
-    void cmdBrowser_Click();
-    // Open a saved reading and calculate it.
-    void cmdOpen_Click();
-    void OpenReadingFile();
     // What opening does once a file is chosen: the name's ending is checked, the file read
     // into the controls and the ascendant found. A file handed to the program on its command
     // line goes the same way.
@@ -45,8 +35,36 @@ public:
     // found in none (the month list then keeps its selection).
     bool ShowReading(const zenthari::ReadingRecord& reading);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* firstFocus() const override;
+
+private:
+    explicit frmVedicAscendantMain(ScreenHost& host);
+    // Find the ascendant: check the entries, record the reading, compute the sign and show the
+    // result screen.
+    void cmdCalculate_Click();
+    void mnuCalculate_Click();
+    // Look up the birth place's latitude and longitude on the web.
+    void cmdBrowser_Click();
+    // Open a saved reading and calculate it.
+    void cmdOpen_Click();
+    void OpenReadingFile();
     // The entries as they stand.
     AscendantInput::Entries CurrentEntries() const;
+    void Form_Load();
+    void createControls();
+    void createMenus();
+    QLineEdit* coordinateBox(QWidget* parent, const QString& objectName,
+                             const QString& accessibleName);
+    // The six coordinate boxes share one filter: digits and Backspace only.
+    bool CoordinateBox_KeyPress(QKeyEvent* event);
+    void RefuseNonDigit();
+    // Says what is wrong and sends the focus where the user mends it.
+    void ShowProblem(AscendantInput::Problem problem);
+
+    // The control of each field of the reading, in the order of ReadingFieldTable.
+    std::array<QWidget*, zenthari::ReadingFieldCount> fieldControls_{};
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtName = nullptr;
@@ -82,26 +100,4 @@ public:
     QWidget* fraFullBrand = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCoBrand = nullptr;
-
-    QAction* mnuCalculate = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    QWidget* firstFocus() const override;
-
-private:
-    explicit frmVedicAscendantMain(ScreenHost& host);
-    void Form_Load();
-    void createControls();
-    void createMenus();
-    QLineEdit* coordinateBox(QWidget* parent, const QString& objectName,
-                             const QString& accessibleName);
-    // The six coordinate boxes share one filter: digits and Backspace only.
-    bool CoordinateBox_KeyPress(QKeyEvent* event);
-    void RefuseNonDigit();
-    // Says what is wrong and sends the focus where the user mends it.
-    void ShowProblem(AscendantInput::Problem problem);
-
-    // The control of each field of the reading, in the order of ReadingFieldTable.
-    std::array<QWidget*, zenthari::ReadingFieldCount> fieldControls_{};
 };

@@ -10,6 +10,7 @@
 #include "ui/shared/ShortLabel.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/LagnaLayout.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
@@ -218,24 +219,26 @@ public:
 };
 
 // The facts shown in one place (on one tab), top to bottom.
-std::vector<const zenthari::LagnaField*> fieldsAt(zenthari::LagnaPlace place, int tab = -1) {
+std::vector<const zenthari::LagnaField*> fieldsAt(LagnaLayout::Place place, int tab = -1) {
     std::vector<const zenthari::LagnaField*> fields;
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
-        if (field.place == place && field.tab == tab)
+        const LagnaLayout::Fact& shown = LagnaLayout::Of(field);
+        if (shown.place == place && shown.tab == tab)
             fields.push_back(&field);
     }
-    std::sort(fields.begin(), fields.end(),
-              [](const auto* a, const auto* b) { return a->row < b->row; });
+    std::sort(fields.begin(), fields.end(), [](const auto* a, const auto* b) {
+        return LagnaLayout::Of(*a).row < LagnaLayout::Of(*b).row;
+    });
     return fields;
 }
 } // namespace
 
-frmVedicAscendantResult*
-frmVedicAscendantResult::instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
-                                  std::optional<zenthari::SignIndex> sign) {
+frmVedicAscendantResult* frmVedicAscendantResult::instance(ScreenHost& host,
+                                                           const zenthari::LagnaRecord& lagna,
+                                                           const zenthari::ReadingRecord& reading) {
     return theScreen.instance([&] {
         auto* screen = new frmVedicAscendantResult(host);
-        screen->Form_Load(lagna, sign);
+        screen->Form_Load(lagna, reading);
         return screen;
     });
 }
@@ -286,7 +289,8 @@ void frmVedicAscendantResult::createControls() {
     picLagna->setObjectName(QStringLiteral("picLagna"));
     left->addWidget(picLagna, 1, Qt::AlignHCenter);
 
-    const zenthari::LagnaField& heading = zenthari::LagnaFieldTable[0];
+    const LagnaLayout::Fact& heading =
+        LagnaLayout::Of(*fieldsAt(LagnaLayout::Place::Heading).at(0));
     lblVedicName = plainLabel(leftColumn, text(heading.boxName), text(heading.caption));
     lblVedicName->setFont(Theme::Scaled(lblVedicName->font(), 1.4, true));
     Theme::TextColour(lblVedicName, Theme::Heading);
@@ -296,7 +300,7 @@ void frmVedicAscendantResult::createControls() {
     auto* facts = new QGridLayout();
     facts->setHorizontalSpacing(10);
     facts->setVerticalSpacing(4);
-    for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Column))
+    for (const zenthari::LagnaField* field : fieldsAt(LagnaLayout::Place::Column))
         createField(*field, leftColumn, facts);
     facts->setColumnStretch(1, 1);
     left->addLayout(facts);
@@ -307,10 +311,10 @@ void frmVedicAscendantResult::createControls() {
     SST->setObjectName(QStringLiteral("SST"));
     // Tabs 0 to 6 show the facts: runs of short values in a grid of caption and value, each
     // long text under its caption taking the room that is left.
-    for (int tab = 0; tab < int(zenthari::LagnaTabCaptions.size()); ++tab) {
+    for (int tab = 0; tab < int(LagnaLayout::TabCaptions.size()); ++tab) {
         auto* page = new QWidget(SST);
         page->setObjectName(QStringLiteral("SST_tab%1").arg(tab));
-        const QString caption = text(zenthari::LagnaTabCaptions[static_cast<std::size_t>(tab)]);
+        const QString caption = text(LagnaLayout::TabCaptions[static_cast<std::size_t>(tab)]);
         SST->addTab(page, caption);
         // A screen reader names the page by its tab.
         page->setAccessibleName(caption);
@@ -319,7 +323,7 @@ void frmVedicAscendantResult::createControls() {
         column->setSpacing(8);
         QGridLayout* grid = nullptr;
         bool longText = false;
-        for (const zenthari::LagnaField* field : fieldsAt(zenthari::LagnaPlace::Tab, tab)) {
+        for (const zenthari::LagnaField* field : fieldsAt(LagnaLayout::Place::Tab, tab)) {
             if (field->longText) {
                 grid = nullptr;
                 longText = true;
@@ -390,12 +394,13 @@ void frmVedicAscendantResult::createControls() {
 
 void frmVedicAscendantResult::createField(const zenthari::LagnaField& field, QWidget* page,
                                           QLayout* layout) {
-    const QString caption = text(field.caption);
-    const QString hint = text(field.hint);
-    QLabel* label = plainLabel(page, text(field.labelName), caption);
+    const LagnaLayout::Fact& shown = LagnaLayout::Of(field);
+    const QString caption = text(shown.caption);
+    const QString hint = text(shown.hint);
+    QLabel* label = plainLabel(page, text(shown.labelName), caption);
     QWidget* box = field.longText
-                       ? static_cast<QWidget*>(textBox(page, text(field.boxName), caption))
-                       : valueBox(page, text(field.boxName), caption);
+                       ? static_cast<QWidget*>(textBox(page, text(shown.boxName), caption))
+                       : valueBox(page, text(shown.boxName), caption);
     label->setToolTip(hint);
     box->setToolTip(hint);
     if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
@@ -471,19 +476,18 @@ void frmVedicAscendantResult::createMenus() {
                {QStringLiteral("mnuHelp1"), QStringLiteral("mnuHelp2")},
                [this] { mnuAbout_Click(); },
                QStringLiteral("mnuMakeMoney")}));
-    mnuBack = Menus::Find(this, QStringLiteral("mnuBack"));
-    mnuSave = Menus::Find(this, QStringLiteral("mnuSave"));
 }
 
 void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
-                                        std::optional<zenthari::SignIndex> sign) {
+                                        const zenthari::ReadingRecord& reading) {
     lagna_ = lagna;
+    reading_ = reading;
     const QString vedicName = text(lagna_.VedicName);
 
     SST->setCurrentIndex(0);
     lblVedicName->setText(vedicName);
-    SST->setTabText(zenthari::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
-    SST->widget(zenthari::LuckyTab)->setAccessibleName(SST->tabText(zenthari::LuckyTab));
+    SST->setTabText(LagnaLayout::LuckyTab, QStringLiteral("Lucky for ") + vedicName);
+    SST->widget(LagnaLayout::LuckyTab)->setAccessibleName(SST->tabText(LagnaLayout::LuckyTab));
     for (const zenthari::LagnaField& field : zenthari::LagnaFieldTable) {
         QWidget* box = boxOf(field);
         if (!box)
@@ -497,12 +501,12 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
             paragraph->setParagraph(value);
         }
         // The captions of the lucky tab name the sign.
-        if (field.tab == zenthari::LuckyTab)
-            captionOf(field)->setText(text(field.caption) + QStringLiteral(" for ") + vedicName);
+        if (const LagnaLayout::Fact& shown = LagnaLayout::Of(field);
+            shown.tab == LagnaLayout::LuckyTab)
+            captionOf(field)->setText(text(shown.caption) + QStringLiteral(" for ") + vedicName);
     }
 
-    lagnaPicture_ = SignPicturePath(sign);
-    picLagna->setPicturePath(lagnaPicture_);
+    picLagna->setPicturePath(SignPicturePath(zenthari::SignIndexOfVedicName(lagna_.VedicName)));
     picLagna->setAccessibleName(vedicName.isEmpty() ? QStringLiteral("Vedic Name") : vedicName);
 }
 
@@ -530,7 +534,7 @@ void frmVedicAscendantResult::mnuBack_Click() {
 }
 
 void frmVedicAscendantResult::cmdSave_Click() {
-    OpenAscendantReport(host(), this, lagna_, zenthari::CurrentReading);
+    OpenAscendantReport(host(), this, lagna_, reading_);
 }
 
 void frmVedicAscendantResult::mnuSave_Click() {

@@ -3,6 +3,7 @@
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/PictureLabel.h"
 
+#include "common/Records.h"
 #include "core/LagnaInformation.h"
 
 #include <QString>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class LinkLabel;
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -24,29 +24,44 @@ class QTabWidget;
 class frmVedicAscendantResult : public ChildScreen {
     Q_OBJECT
 public:
-    // The screen, created and loaded with these facts on first use (and again after it has been
-    // closed); sign chooses the picture, the initial picture when there is none.
+    // The screen, created and loaded on first use (and again after it has been closed) with the
+    // facts of a lagna sign and the reading they were found for: the facts are shown with the
+    // sign's picture (the initial picture when they name no sign), and the report that Save
+    // opens shows them and saves the reading.
     static frmVedicAscendantResult* instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
-                                             std::optional<zenthari::SignIndex> sign);
+                                             const zenthari::ReadingRecord& reading);
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantResult* existing();
 
     // The picture of a sign, or the picture shown before a sign is known.
     static QString SignPicturePath(std::optional<zenthari::SignIndex> sign);
 
+protected:
+    QWidget* firstFocus() const override;
+    QString announcement() const override;
+
+private:
+    explicit frmVedicAscendantResult(ScreenHost& host);
     void cmdBack_Click();
     void mnuBack_Click();
     void cmdSave_Click();
     void mnuSave_Click();
     void mnuAbout_Click();
-
-    // The picture shown in picLagna, for those who need to know which one it is.
-    QString lagnaPicturePath() const { return lagnaPicture_; }
-
     // The caption and the value box of a fact of the field table (a QLineEdit, or a
     // QPlainTextEdit for the long texts); null for the Vedic name, which heads the screen.
     QLabel* captionOf(const zenthari::LagnaField& field) const;
     QWidget* boxOf(const zenthari::LagnaField& field) const;
+    void Form_Load(const zenthari::LagnaRecord& lagna, const zenthari::ReadingRecord& reading);
+    void createControls();
+    void createMenus();
+    QWidget* createAboutTab();
+    // The caption and box of a fact, placed in the grid or column of its page.
+    void createField(const zenthari::LagnaField& field, QWidget* page, QLayout* layout);
+
+    zenthari::LagnaRecord lagna_;
+    zenthari::ReadingRecord reading_;
+    std::array<QLabel*, zenthari::LagnaFieldCount> captions_{};
+    std::array<QWidget*, zenthari::LagnaFieldCount> boxes_{};
 
     PictureLabel* picLagna = nullptr;
     QLabel* lblVedicName = nullptr;
@@ -66,25 +81,4 @@ public:
     LinkLabel* lblCoBrand1 = nullptr;
     QGroupBox* fraForum = nullptr;
     LinkLabel* Label61 = nullptr;
-
-    QAction* mnuBack = nullptr;
-    QAction* mnuSave = nullptr;
-
-protected:
-    QWidget* firstFocus() const override;
-    QString announcement() const override;
-
-private:
-    explicit frmVedicAscendantResult(ScreenHost& host);
-    void Form_Load(const zenthari::LagnaRecord& lagna, std::optional<zenthari::SignIndex> sign);
-    void createControls();
-    void createMenus();
-    QWidget* createAboutTab();
-    // The caption and box of a fact, placed in the grid or column of its page.
-    void createField(const zenthari::LagnaField& field, QWidget* page, QLayout* layout);
-
-    zenthari::LagnaRecord lagna_;
-    std::array<QLabel*, zenthari::LagnaFieldCount> captions_{};
-    std::array<QWidget*, zenthari::LagnaFieldCount> boxes_{};
-    QString lagnaPicture_;
 };

@@ -32,7 +32,16 @@
 
 namespace {
 QPointer<frmVedicAscendantSave> theReport;
-QString printOutputForTests;
+
+// What Print says when there is no printer to print on, or the default printer cannot be used.
+const QString NoPrinterMessage =
+    QStringLiteral("No printer is set up, so the report was not printed. Set up a printer in your "
+                   "desktop's printer settings and press Print again, or keep the report as a PDF "
+                   "file with \"Save as PDF\".");
+const QString UnusablePrinterMessage =
+    QStringLiteral("The default printer cannot be used, so the report was not printed. Check the "
+                   "printer in your desktop's printer settings and press Print again, or keep the "
+                   "report as a PDF file with \"Save as PDF\".");
 
 QFont ReportFont() {
     // Verdana is rarely installed outside Windows; DejaVu Sans has the same open, wide shapes.
@@ -135,10 +144,6 @@ frmVedicAscendantSave* frmVedicAscendantSave::existing() {
     return theReport && !theReport->unloaded_ ? theReport.data() : nullptr;
 }
 
-void frmVedicAscendantSave::setPrintOutputForTests(const QString& pdfPath) {
-    printOutputForTests = pdfPath;
-}
-
 void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
     modRTB::EnableReportLinks(RTB, this);
     PlaceOverClientArea();
@@ -209,14 +214,14 @@ void frmVedicAscendantSave::cmdSave_Click() {
 void frmVedicAscendantSave::cmdPrint_Click() {
     // The report stays as it is whatever happens; when it could not be printed the person
     // learns why, and that it can be saved as a PDF file instead.
-    switch (PrintReport(RTB, printOutputForTests)) {
+    switch (PrintReport(RTB)) {
     case ReportPrinting::Outcome::Printed:
         break;
     case ReportPrinting::Outcome::NoPrinter:
-        MessageBox::show(this, NoPrinterMessage(), MessageBox::Icon::Warning);
+        MessageBox::show(this, NoPrinterMessage, MessageBox::Icon::Warning);
         break;
     case ReportPrinting::Outcome::Unusable:
-        MessageBox::show(this, UnusablePrinterMessage(), MessageBox::Icon::Warning);
+        MessageBox::show(this, UnusablePrinterMessage, MessageBox::Icon::Warning);
         break;
     case ReportPrinting::Outcome::NotLoaded:
         MessageBox::show(
@@ -225,18 +230,6 @@ void frmVedicAscendantSave::cmdPrint_Click() {
             MessageBox::Icon::Critical);
         break;
     }
-}
-
-QString frmVedicAscendantSave::NoPrinterMessage() {
-    return QStringLiteral("No printer is set up, so the report was not printed. Set up a printer "
-                          "in your desktop's printer settings and press Print again, or keep the "
-                          "report as a PDF file with \"Save as PDF\".");
-}
-
-QString frmVedicAscendantSave::UnusablePrinterMessage() {
-    return QStringLiteral("The default printer cannot be used, so the report was not printed. "
-                          "Check the printer in your desktop's printer settings and press Print "
-                          "again, or keep the report as a PDF file with \"Save as PDF\".");
 }
 
 void frmVedicAscendantSave::cmdSavePdf_Click() {
@@ -328,10 +321,10 @@ bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
     return true;
 }
 
-ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile) {
+ReportPrinting::Outcome PrintReport(QTextEdit* rtb) {
     QTextCursor cursor = rtb->textCursor();
     cursor.clearSelection();
     rtb->setTextCursor(cursor);
     // The document prints in full, never only a selection, as a single job.
-    return ReportPrinting::Print(*rtb->document(), QStringLiteral("ZT Vedic Ascendant"), pdfFile);
+    return ReportPrinting::Print(*rtb->document(), QStringLiteral("ZT Vedic Ascendant"));
 }

@@ -33,29 +33,6 @@ public:
     // The open report, or null.
     static frmVedicAscendantSave* existing();
 
-    // Test hook: while set, Print writes a PDF file there instead of using the default printer.
-    static void setPrintOutputForTests(const QString& pdfPath);
-
-    QTextEdit* RTB = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdSavePdf = nullptr;
-    LinkLabel* Label12 = nullptr;
-    LinkLabel* Label3 = nullptr;
-    LinkLabel* Label14 = nullptr;
-
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    // Asks where to keep the report as a PDF file and writes it there.
-    void cmdSavePdf_Click();
-    // Asks where to save the current reading and writes it there.
-    void SaveReadingFile();
-
-    // What Print says when there is no printer to print on, or the default printer cannot be
-    // used.
-    static QString NoPrinterMessage();
-    static QString UnusablePrinterMessage();
-
 public slots:
     void done(int result) override;
 
@@ -67,6 +44,13 @@ private:
     // The report's size where the client area has room for it.
     static constexpr QSize PreferredSize{640, 600};
 
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    // Asks where to keep the report as a PDF file and writes it there.
+    void cmdSavePdf_Click();
+    // Asks where to save the current reading and writes it there.
+    void SaveReadingFile();
+
     void Form_Load(const zenthari::LagnaRecord& lagna);
     void Form_Unload();
     void PlaceOverClientArea();
@@ -77,6 +61,14 @@ private:
     QPointer<QWidget> resultScreen_;
     const zenthari::ReadingRecord reading_;
     bool unloaded_ = false;
+
+    QTextEdit* RTB = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdSavePdf = nullptr;
+    LinkLabel* Label12 = nullptr;
+    LinkLabel* Label3 = nullptr;
+    LinkLabel* Label14 = nullptr;
 };
 
 // Creates and shows the report of the current lagna information, modal, in front of the result
@@ -85,9 +77,9 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
                          const zenthari::LagnaRecord& lagna,
                          const zenthari::ReadingRecord& reading);
 
-// Prints the whole report, whatever part of it is selected, as one job: to the PDF file pdfFile
-// when it is not empty, else to the default printer.
-ReportPrinting::Outcome PrintReport(QTextEdit* rtb, const QString& pdfFile = {});
+// Prints the whole report, whatever part of it is selected, as one job at the printing
+// destination (ReportPrinting::SetDestination): the default printer unless another is set.
+ReportPrinting::Outcome PrintReport(QTextEdit* rtb);
 
 // Writes the whole report, formatted as Print prints it, to the PDF file at path. The file is
 // replaced only once the new one is complete. On failure returns false and says why in *error

@@ -1,0 +1,102 @@
+#include "app/Program.h"
+
+#include "app/CommandLine.h"
+#include "app/StartUp.h"
+#include "app/frmMDI.h"
+#include "io/FileNames.h"
+#include "io/Utf8Locale.h"
+#include "ui/shared/Theme.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Help, the version and mistakes on the command line are answered on the terminal.
+int answerOnTerminal(const CommandLine::Parsed& command) {
+    const bool mistake = command.action == CommandLine::Parsed::Action::Error;
+    std::FILE* stream = mistake ? stderr : stdout;
+    std::fputs(command.text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+    return mistake ? CommandLine::UsageStatus : 0;
+}
+
+// While the application starts, a display that cannot be opened is a fatal error inside Qt,
+// which would abort with a core dump. Say what is wrong and end with status 1 instead.
+QtMessageHandler previousHandler = nullptr;
+
+void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type != QtFatalMsg) {
+        if (previousHandler)
+            previousHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr,
+                 "Zenthari could not open its window: %s\nIt needs a working display; check "
+                 "that DISPLAY (now \"%s\") names a running X server or run it under "
+                 "xvfb-run.\n",
+                 qPrintable(message), qgetenv("DISPLAY").constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+namespace Program {
+
+std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
+    // Help and the version need no display. The whole command line is judged once the
+    // application has taken out the options that are Qt's own (-platform, -style ...).
+    const QStringList given =
+        QStringList{QStringLiteral("zenthari")} + FileNames::Arguments(argc, argv);
+    const CommandLine::Parsed early = CommandLine::Parse(given, QString());
+    if (early.action == CommandLine::Parsed::Action::Help ||
+        early.action == CommandLine::Parsed::Action::Version)
+        return answerOnTerminal(early);
+
+    // Without a display Qt would abort with a message about platform plugins; say plainly
+    // what is missing instead.
+    QString reason;
+    if (!StartUp::DisplayAvailable(&reason)) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
+    Utf8Locale::BeginQuietStart();
+    previousHandler = qInstallMessageHandler(startUpMessageHandler);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    Utf8Locale::EndQuietStart();
+    Theme::Apply();
+    return application;
+}
+
+std::optional<int> ReadCommandLine(int argc, char* argv[], QString* readingFile) {
+    // What is left is read byte for byte: a file name need not be valid in the locale's
+    // encoding.
+    const CommandLine::Parsed command = CommandLine::Parse(QStringList{QStringLiteral("zenthari")} +
+                                                               FileNames::Arguments(argc, argv),
+                                                           FileNames::CurrentFolder());
+    if (command.action != CommandLine::Parsed::Action::Start)
+        return answerOnTerminal(command);
+    *readingFile = command.readingFile;
+    return std::nullopt;
+}
+
+void ShowMainWindow(frmMDI& window) {
+    window.ShowMaximizedOnScreen();
+    // The icon is handed to the desktop once the window is up: the first frame does not need it.
+    QTimer::singleShot(0, &window, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon-32.png")));
+    });
+}
+
+} // namespace Program
