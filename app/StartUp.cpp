@@ -60,7 +60,10 @@ void listenForReadings() {
         receiver = new ReadingHandOver::Receiver(QCoreApplication::instance());
         receiver->setRoomCheck([] { return readings().hasRoom(); });
         QObject::connect(receiver, &ReadingHandOver::Receiver::readingReceived, receiver,
-                         [](const QString& path) { OpenReading(path); });
+                         [](const QString& path, const QByteArray& activationToken) {
+                             OpenReading(path);
+                             ComeForward(activationToken);
+                         });
     }
     // Without the socket the program still runs; a later start with a file then says why it
     // could not hand the file over.
@@ -99,10 +102,6 @@ void OpenReading(const QString& path) {
     if (path.isEmpty() || ending)
         return;
     readings().add(path);
-    // A reading that has to wait brings the window up at once, so that the message or dialog
-    // it waits for is seen.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-        BringToFront(frmMDI::instance());
 }
 
 ReadingOpenedHandler setReadingOpenedHandler(ReadingOpenedHandler handler) {
@@ -119,13 +118,41 @@ void BringToFront(QWidget* window) {
     window->activateWindow();
 }
 
+void ComeForward(const QByteArray& activationToken) {
+    frmMDI* main = frmMDI::instance();
+    if (!main || ending)
+        return;
+    // A reading that has to wait for a message or dialog brings that window up with the main
+    // window, so that what it waits for is seen.
+    QWidget* focus = QApplication::activeModalWidget();
+    if (!focus)
+        focus = main;
+    if (focus != main) {
+        if (main->isMinimized())
+            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+        main->raise();
+    }
+    if (activationToken.isEmpty()) {
+        BringToFront(focus);
+        QApplication::alert(main);
+        return;
+    }
+    // Qt's Wayland support takes the token from the environment when the window asks for the
+    // focus (newer Qt has no other public way either). It is taken out again at once, so that
+    // no program started later inherits a token that is not its own.
+    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    BringToFront(focus);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
 ReadingHandOver::Receiver* HandOverReceiver() {
     return receiver;
 }
 
 } // namespace StartUp
 
-bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus) {
+bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus,
+                         const QByteArray& activationToken) {
     if (exitStatus)
         *exitStatus = 0;
     QString problem;
@@ -145,7 +172,8 @@ bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus) {
     }
     if (!readingToHandOver.isEmpty()) {
         const ReadingHandOver::SendResult sent =
-            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver);
+            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver,
+                                  ReadingHandOver::SendTimeLimitMs, activationToken);
         if (!sent.taken) {
             StartUp::say(QStringLiteral("Zenthari is running already, and %1 could not be "
                                         "handed over to it: %2")

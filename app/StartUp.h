@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -15,11 +16,14 @@ class Receiver;
 // True when no other copy of the program runs for this user; this copy then takes the saved
 // readings that later starts hand over (StartUp::OpenReading). Otherwise it ends the program
 // through EndProgram and returns false: the caller returns from main with *exitStatus without
-// doing anything else. Before that, a start with a reading hands it to the running copy and
-// ends without a word, or, when the running copy did not take it, says so on standard error
-// with the reason (exit status 1); a start without one says "Application is already running",
-// and the running copy is not touched.
-bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr);
+// doing anything else. Before that, a start with a reading hands it to the running copy, with
+// the activation token the desktop gave this start (XDG_ACTIVATION_TOKEN, read before the
+// application was made) so that the running copy may take the focus, and ends without a word,
+// or, when the running copy did not take it, says so on standard error with the reason (exit
+// status 1); a start without one says "Application is already running", and the running copy
+// is not touched.
+bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr,
+                         const QByteArray& activationToken = {});
 
 // The one way the program ends: closes every window, the calculator screens first (they run
 // their closing steps), then the main window and whatever else is open, and leaves the event
@@ -54,6 +58,14 @@ ReadingOpenedHandler setReadingOpenedHandler(ReadingOpenedHandler handler);
 
 // Restores the window if it is minimized, raises it and makes it the active window.
 void BringToFront(QWidget* window);
+
+// Brings the program to the front for a later start that handed a reading over: the main window
+// comes up and the window the person has to deal with first (an open message or dialog, else
+// the main window) takes the focus. On Wayland a program may take the focus only with an
+// activation token from the desktop: with the start's token it does; without one the main
+// window asks for attention instead (the desktop marks it, as it does on X11 where the focus
+// may not be taken).
+void ComeForward(const QByteArray& activationToken);
 
 // The receiver of handed-over readings, once CheckSingleInstance has made it; null before.
 ReadingHandOver::Receiver* HandOverReceiver();

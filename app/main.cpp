@@ -102,6 +102,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The token the desktop gave this start to take the focus with: a start that hands its
+    // reading to the running copy passes it on, so that the running copy comes to the front.
+    const QByteArray activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+
     Utf8Locale::BeginQuietStart();
     previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(argc, argv);
@@ -121,7 +125,7 @@ int main(int argc, char* argv[]) {
         return answerOnTerminal(command);
 
     int endStatus = 0;
-    const bool firstCopy = CheckSingleInstance(command.readingFile, &endStatus);
+    const bool firstCopy = CheckSingleInstance(command.readingFile, &endStatus, activationToken);
     reportAutomaticAnswers();
     if (!firstCopy)
         return endStatus;
