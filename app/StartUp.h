@@ -44,6 +44,19 @@ bool isEnding();
 // Whether a display can be reached; when not, `reason` says what to do about it.
 bool DisplayAvailable(QString* reason);
 
+// Where the program looks for a display: the environment at start.
+struct DisplaySettings {
+    QString platform;       // QT_QPA_PLATFORM
+    QString display;        // DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
+};
+
+// Why no window could be opened, in words for the person who started the program, from what Qt
+// said while it tried (its warnings, then its fatal message): for each platform Qt tried, no X
+// server (DISPLAY), no Wayland compositor (WAYLAND_DISPLAY) or no platform plugin (with the
+// package that brings it), and what to do, QT_QPA_PLATFORM=xcb being the way back to X11.
+QString DisplayFailureText(const QStringList& qtMessages, const DisplaySettings& settings);
+
 // Opens a saved reading in the main window: brings the window to the front and opens the Vedic
 // Ascendant calculator with the file, as its "Open Previously Saved Reading" does once a file is
 // chosen. While a modal window (a message, the report, a dialog) or a pop-up is open, the
