@@ -3,8 +3,9 @@
 # activation protocol) and a private session bus, tests/tools/wayland_session.py starts the
 # program on Qt's Wayland plugin and drives it over the accessibility bus: the main window shows
 # with the program's application id, a calculation shows its sign, a later start's hand-over
-# opens its file and, with the activation token the desktop gave that start, brings the running
-# copy to the front; a hand-over without a token has the running copy ask for attention.
+# opens its file and, with the activation token the desktop gave that start (sway starts it, as a
+# desktop does when a file is opened), brings the running copy to the front from behind another
+# program; a hand-over without a token has the running copy ask for attention.
 # sway does not run as root: started as root, the test runs itself as the user nobody.
 set -euo pipefail
 : "${ZENTHARI_BIN:?path of the zenthari executable}"

@@ -166,6 +166,7 @@ class Session:
                  lambda: (focused_view() or (None,))[0] == "focus-taker")
 
     def hand_over(self, path, token):
+        """A later start with a reading, run at once, with the token given or none."""
         environment = dict(self.environment)
         if token:
             environment["XDG_ACTIVATION_TOKEN"] = token
@@ -174,6 +175,49 @@ class Session:
         if second.returncode != 0:
             raise StepFailed(f"the second start with {path} ended with {second.returncode}: "
                              f"{second.stderr}")
+
+    def desktop_gives_tokens(self):
+        """Whether the compositor hands the programs it starts an activation token (sway does
+        from 1.8 on), found by having it start one that writes down what it got."""
+        probe = os.path.join(self.work, "desktop-token")
+        subprocess.run(["swaymsg", "exec", f"printf %s \"$XDG_ACTIVATION_TOKEN\" >{probe}"],
+                       check=True, capture_output=True)
+        wait_for("the compositor starting a program", lambda: os.path.exists(probe))
+        time.sleep(0.2)
+        with open(probe) as written:
+            return bool(written.read())
+
+    def hand_over_as_the_desktop_starts_it(self, path):
+        """A later start with a reading as a desktop makes it when a file is opened: started
+        by the compositor, with the activation token that the compositor gives it, or, where
+        the compositor gives none (sway before 1.8, which honours any token), with one asked
+        for as a launcher does."""
+        if self.desktop_gives_tokens():
+            status = os.path.join(self.work, "second.status")
+            launcher = os.path.join(self.work, "second_start.sh")
+            with open(launcher, "w") as script:
+                script.write("#!/bin/sh\n" + "".join(
+                    f"export {name}='{self.environment[name]}'\n"
+                    for name in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                                 "ZENTHARI_AUTOANSWER")) +
+                    f"'{self.program}' '{path}' 2>'{self.work}/second.log'\n"
+                    f"echo $? >'{status}.new' && mv '{status}.new' '{status}'\n")
+            os.chmod(launcher, 0o755)
+            subprocess.run(["swaymsg", "exec", launcher], check=True, capture_output=True)
+            wait_for("the second start to end", lambda: os.path.exists(status), 60)
+            with open(status) as written:
+                code = written.read().strip()
+            if code != "0":
+                raise StepFailed(f"the second start with {path} ended with {code}")
+            return "the compositor started it with a token"
+        token = subprocess.run([sys.executable, os.path.join(HERE, "wayland_activation_token.py")],
+                               capture_output=True, text=True)
+        if token.returncode == 2:
+            raise StepFailed("the compositor offers no activation (xdg_activation_v1)")
+        if token.returncode != 0 or not token.stdout.strip():
+            raise StepFailed(f"no activation token from the compositor: {token.stderr}")
+        self.hand_over(path, token.stdout.strip())
+        return "started with a token asked from the compositor"
 
     def run(self):
         running = self.start([self.program], "zenthari.log")
@@ -210,23 +254,18 @@ class Session:
         print(f"a calculation shows its sign: {calculated}")
         self.shot("2-calculated")
 
-        # A later start with a reading, with the token a launcher gets from the compositor,
+        # A later start with a reading, with the token the desktop gives the programs it starts,
         # while another program has the focus: the reading opens and the running copy comes
         # to the front.
         self.take_focus_away()
         self.shot("3-behind-another-program")
-        token = subprocess.run([sys.executable, os.path.join(HERE, "wayland_activation_token.py")],
-                               capture_output=True, text=True)
-        if token.returncode == 2:
-            raise StepFailed("the compositor offers no activation (xdg_activation_v1)")
-        if token.returncode != 0 or not token.stdout.strip():
-            raise StepFailed(f"no activation token from the compositor: {token.stderr}")
         july = self.write_reading("july.ved", "July", 4, 18, 0)
-        self.hand_over(july, token.stdout.strip())
+        how = self.hand_over_as_the_desktop_starts_it(july)
         self.sign_shown(app, self.sign_for(7, 4, 18, 0))
         wait_for("the running copy with the focus after a hand-over with a token",
                  lambda: (view_of(running.pid) or [0] * 5)[2])
-        print("a hand-over with a token opens its reading, and the running copy takes the focus")
+        print(f"a hand-over with a token ({how}) opens its reading, and the running copy "
+              "takes the focus")
         self.shot("4-handed-over-with-token")
 
         # Without a token the running copy may not take the focus; it asks for attention, which
