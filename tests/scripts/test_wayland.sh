@@ -29,7 +29,20 @@ desktop_entry=$(compgen -G "$ZENTHARI_BINARY_DIR/packaging/*.Zenthari.desktop" |
 app_id=$(basename "$desktop_entry" .desktop)
 
 if [ "$(id -u)" -eq 0 ]; then
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$0" "$@"
+    # What the sanitizers report goes where the suite looks for it, through a folder that nobody
+    # may write to.
+    relay=$(mktemp -d)
+    chmod 777 "$relay"
+    reports=$(sed -n 's|.*log_path=\([^:]*\)/[^/:]*.*|\1|p' <<<"${ASAN_OPTIONS-}")
+    status=0
+    ASAN_OPTIONS=${ASAN_OPTIONS//"log_path=$reports/"/"log_path=$relay/"} \
+        UBSAN_OPTIONS=${UBSAN_OPTIONS//"log_path=$reports/"/"log_path=$relay/"} \
+        setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$0" "$@" || status=$?
+    if [ -n "$reports" ] && compgen -G "$relay/*" >/dev/null; then
+        cp "$relay"/* "$reports"/
+    fi
+    rm -rf "$relay"
+    exit "$status"
 fi
 
 work=$(mktemp -d)
