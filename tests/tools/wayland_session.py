@@ -116,6 +116,11 @@ class Session:
         self.environment = dict(os.environ, QT_QPA_PLATFORM="wayland",
                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ZENTHARI_AUTOANSWER="1")
         self.environment.pop("XDG_ACTIVATION_TOKEN", None)
+        # A later start ends as soon as its reading is handed over. Qt 6.8 asks the desktop
+        # portal for its settings when it starts and frees what waits for the answer only when
+        # the answer comes, which the sanitizer build then counts as a leak of Qt's: later
+        # starts here leave the portal alone.
+        self.later_start = dict(self.environment, QT_NO_XDG_DESKTOP_PORTAL="1")
         self.processes = []
 
     def start(self, arguments, log, environment=None):
@@ -167,7 +172,7 @@ class Session:
 
     def hand_over(self, path, token):
         """A later start with a reading, run at once, with the token given or none."""
-        environment = dict(self.environment)
+        environment = dict(self.later_start)
         if token:
             environment["XDG_ACTIVATION_TOKEN"] = token
         second = subprocess.run([self.program, path], env=environment, capture_output=True,
@@ -197,9 +202,9 @@ class Session:
             launcher = os.path.join(self.work, "second_start.sh")
             with open(launcher, "w") as script:
                 script.write("#!/bin/sh\n" + "".join(
-                    f"export {name}='{self.environment[name]}'\n"
+                    f"export {name}='{self.later_start[name]}'\n"
                     for name in ("QT_QPA_PLATFORM", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
-                                 "ZENTHARI_AUTOANSWER")) +
+                                 "ZENTHARI_AUTOANSWER", "QT_NO_XDG_DESKTOP_PORTAL")) +
                     f"'{self.program}' '{path}' 2>'{self.work}/second.log'\n"
                     f"echo $? >'{status}.new' && mv '{status}.new' '{status}'\n")
             os.chmod(launcher, 0o755)
