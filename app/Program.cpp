@@ -26,21 +26,31 @@ int answerOnTerminal(const CommandLine::Parsed& command) {
 }
 
 // While the application starts, a display that cannot be opened is a fatal error inside Qt,
-// which would abort with a core dump. Say what is wrong and end with status 1 instead.
+// which would abort with a core dump. Say what is missing and what to do about it, from what Qt
+// said before, and end with status 1 instead.
 QtMessageHandler previousHandler = nullptr;
+
+QStringList& startUpMessages() {
+    static QStringList messages;
+    return messages;
+}
 
 void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type != QtFatalMsg) {
+        // Enough to see which platform plugins Qt tried; a flood is not kept.
+        if (startUpMessages().size() < 64)
+            startUpMessages().append(message);
         if (previousHandler)
             previousHandler(type, context, message);
         return;
     }
-    std::fprintf(stderr,
-                 "Zenthari could not open its window: %s\nIt needs a working display; check "
-                 "that DISPLAY (now \"%s\") names a running X server or run it under "
-                 "xvfb-run.\n",
-                 qPrintable(message), qgetenv("DISPLAY").constData());
+    startUpMessages().append(message);
+    const QString text =
+        StartUp::DisplayFailureText(startUpMessages(), {qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                                        qEnvironmentVariable("DISPLAY"),
+                                                        qEnvironmentVariable("WAYLAND_DISPLAY")});
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -69,11 +79,16 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     return std::nullopt;
 }
 
+QByteArray ActivationToken() {
+    return qgetenv("XDG_ACTIVATION_TOKEN");
+}
+
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
     Utf8Locale::BeginQuietStart();
     previousHandler = qInstallMessageHandler(startUpMessageHandler);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    startUpMessages().clear();
     Utf8Locale::EndQuietStart();
     Theme::Apply();
     return application;

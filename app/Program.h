@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -15,8 +16,14 @@ namespace Program {
 // display can be reached. Returns the exit status when the program ends here.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]);
 
+// The token the desktop gave this start to take the focus with (XDG_ACTIVATION_TOKEN), read
+// before the application is made. A start that hands its reading to the running copy passes it
+// on, so that the running copy may come to the front.
+QByteArray ActivationToken();
+
 // Opens the application on the display, with the program's theme. A display that cannot be
-// opened ends the process with a plain message and status 1 instead of Qt's abort.
+// opened ends the process with status 1 and a message that names what is missing (no X server,
+// no Wayland compositor, no platform plugin) instead of Qt's abort.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]);
 
 // Reads what is left of the command line once the application has taken Qt's own options

@@ -6,7 +6,9 @@
 #include "ui/shared/MessageBox.h"
 
 #include <QObject>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,6 +36,90 @@ bool DisplayAvailable(QString* reason) {
     return false;
 }
 
+namespace {
+
+QString shown(const QString& value) {
+    return value.isEmpty() ? QStringLiteral("unset") : QStringLiteral("\"%1\"").arg(value);
+}
+
+bool isWayland(const QString& plugin) {
+    return plugin.startsWith(QLatin1String("wayland"));
+}
+
+// One platform plugin Qt named as missing or as failing, in the order it tried them.
+struct Attempted {
+    QString plugin;
+    bool found = false;
+};
+
+QList<Attempted> attemptedPlugins(const QStringList& qtMessages) {
+    // Qt's own words (6.4 to 6.8): 'Could not find the Qt platform plugin "NAME" in "PATH"' and
+    // 'Could not load the Qt platform plugin "NAME" in "PATH" even though it was found.'
+    static const QRegularExpression said(
+        QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+    QList<Attempted> attempted;
+    for (const QString& message : qtMessages) {
+        for (const QRegularExpressionMatch& match : said.globalMatch(message)) {
+            const Attempted one{match.captured(2), match.captured(1) == QLatin1String("load")};
+            if (std::none_of(attempted.begin(), attempted.end(),
+                             [&one](const Attempted& a) { return a.plugin == one.plugin; }))
+                attempted.append(one);
+        }
+    }
+    return attempted;
+}
+
+QString whyNot(const Attempted& attempted, const DisplaySettings& settings) {
+    const QString& plugin = attempted.plugin;
+    if (!attempted.found) {
+        if (isWayland(plugin))
+            return QStringLiteral("Qt's Wayland platform plugin is not installed. Install the "
+                                  "package qt6-wayland, or set QT_QPA_PLATFORM=xcb to use X11.");
+        if (plugin == QLatin1String("xcb"))
+            return QStringLiteral("Qt's X11 platform plugin (xcb) is not installed. Install the "
+                                  "package libqt6gui6, or set QT_QPA_PLATFORM=wayland to use "
+                                  "Wayland.");
+        return QStringLiteral("Qt has no platform plugin \"%1\" (QT_QPA_PLATFORM is %2). Set "
+                              "QT_QPA_PLATFORM=xcb to use X11 or QT_QPA_PLATFORM=wayland to use "
+                              "Wayland, or leave it unset.")
+            .arg(plugin, shown(settings.platform));
+    }
+    if (isWayland(plugin))
+        return QStringLiteral("No Wayland compositor answers at WAYLAND_DISPLAY (now %1). Run "
+                              "it in a Wayland session, or set QT_QPA_PLATFORM=xcb to use X11 "
+                              "(DISPLAY is now %2).")
+            .arg(settings.waylandDisplay.isEmpty() ? QStringLiteral("unset, so \"wayland-0\"")
+                                                   : shown(settings.waylandDisplay),
+                 shown(settings.display));
+    if (plugin == QLatin1String("xcb"))
+        return QStringLiteral("No X server answers at DISPLAY (now %1). Check that DISPLAY names "
+                              "a running X server, or run it under a virtual display "
+                              "(xvfb-run -a zenthari); in a Wayland session, set "
+                              "QT_QPA_PLATFORM=wayland.")
+            .arg(shown(settings.display));
+    return QStringLiteral("Qt's platform plugin \"%1\" could not start. Set QT_QPA_PLATFORM=xcb "
+                          "to use X11 or QT_QPA_PLATFORM=wayland to use Wayland.")
+        .arg(plugin);
+}
+
+} // namespace
+
+QString DisplayFailureText(const QStringList& qtMessages, const DisplaySettings& settings) {
+    QStringList reasons;
+    for (const Attempted& attempted : attemptedPlugins(qtMessages))
+        reasons.append(whyNot(attempted, settings));
+    if (reasons.isEmpty()) {
+        const QString qtSaid =
+            qtMessages.isEmpty() ? QString() : qtMessages.last().section(QLatin1Char('\n'), 0, 0);
+        reasons.append(QStringLiteral("%1\nIt needs a working display: DISPLAY (now %2) must name "
+                                      "a running X server, or WAYLAND_DISPLAY (now %3) a Wayland "
+                                      "compositor; QT_QPA_PLATFORM=xcb makes it use X11.")
+                           .arg(qtSaid, shown(settings.display), shown(settings.waylandDisplay)));
+    }
+    return QStringLiteral("Zenthari could not open its window.\n") +
+           reasons.join(QLatin1Char('\n'));
+}
+
 ReadingHandOver::Receiver* ListenForReadings(frmMDI& mainWindow) {
     // Only the holder of the lock listens: a copy that could not tell whether another runs
     // must not take that one's socket.
@@ -42,7 +128,7 @@ ReadingHandOver::Receiver* ListenForReadings(frmMDI& mainWindow) {
     auto* receiver = new ReadingHandOver::Receiver(&mainWindow);
     receiver->setRoomCheck([&mainWindow] { return mainWindow.hasRoomForReadings(); });
     QObject::connect(receiver, &ReadingHandOver::Receiver::readingReceived, &mainWindow,
-                     &frmMDI::OpenReading);
+                     &frmMDI::OpenHandedOverReading);
     // A reading handed over once the window has closed could no longer be opened: later starts
     // are not told "taken".
     QObject::connect(&mainWindow, &frmMDI::ended, receiver, &ReadingHandOver::Receiver::close);
@@ -57,7 +143,8 @@ ReadingHandOver::Receiver* ListenForReadings(frmMDI& mainWindow) {
 
 } // namespace StartUp
 
-bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus) {
+bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus,
+                         const QByteArray& activationToken) {
     if (exitStatus)
         *exitStatus = 0;
     QString problem;
@@ -76,7 +163,8 @@ bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus) {
     }
     if (!readingToHandOver.isEmpty()) {
         const ReadingHandOver::SendResult sent =
-            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver);
+            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver,
+                                  ReadingHandOver::SendTimeLimitMs, activationToken);
         if (!sent.taken) {
             say(QStringLiteral("Zenthari is running already, and %1 could not be handed over to "
                                "it: %2")

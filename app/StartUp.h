@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class frmMDI;
 
@@ -14,18 +16,35 @@ class Receiver;
 // readings that later starts hand over, once main has given it the main window
 // (ListenForReadings). Otherwise returns false, and the caller returns from main with
 // *exitStatus at once, before any window is made. Before that, a start with a reading hands it
-// to the running copy and ends without a word, or, when the running copy did not take it, says
-// so on standard error with the reason (exit status 1); a start without one says "Application is
-// already running", and the running copy is not touched.
-bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr);
+// to the running copy, with the activation token the desktop gave this start
+// (Program::ActivationToken) so that the running copy may take the focus, and ends without a
+// word, or, when the running copy did not take it, says so on standard error with the reason
+// (exit status 1); a start without one says "Application is already running", and the running
+// copy is not touched.
+bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr,
+                         const QByteArray& activationToken = {});
 
 namespace StartUp {
 
 // Whether a display can be reached; when not, `reason` says what to do about it.
 bool DisplayAvailable(QString* reason);
 
-// Listens for the readings later starts hand over and gives each to the main window, which
-// opens it in turn (frmMDI::OpenReading); the listener lives as long as the window and stops
+// Where the program looks for a display: the environment at start.
+struct DisplaySettings {
+    QString platform;       // QT_QPA_PLATFORM
+    QString display;        // DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
+};
+
+// Why no window could be opened, in words for the person who started the program, from what Qt
+// said while it tried (its warnings, then its fatal message): for each platform Qt tried, no X
+// server (DISPLAY), no Wayland compositor (WAYLAND_DISPLAY) or no platform plugin (with the
+// package that brings it), and what to do, QT_QPA_PLATFORM=xcb being the way back to X11.
+QString DisplayFailureText(const QStringList& qtMessages, const DisplaySettings& settings);
+
+// Listens for the readings later starts hand over and gives each, with the later start's
+// activation token, to the main window, which opens it in turn and comes forward
+// (frmMDI::OpenHandedOverReading); the listener lives as long as the window and stops
 // taking readings once the window has closed. Without the socket the program still runs: this
 // says why on standard error, and returns null; so it does, without a word, when this copy does
 // not hold the single-instance lock (it could not tell whether another copy runs).

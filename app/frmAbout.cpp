@@ -140,17 +140,21 @@ void ShowAboutBox(QWidget* parent) {
         openAboutBox->activateWindow();
         return;
     }
-    // No owner: the box belongs to the program, not to the screen it was asked from, and is
-    // modal for all of it.
-    auto* box = new frmAbout(nullptr);
+    // Owned by the window it was asked from (for a calculator screen, the main window that
+    // holds it), so that the desktop keeps the box above that window and never lets it be
+    // buried or minimized on its own while the window it blocks waits; modal for the whole
+    // program all the same.
+    auto* box = new frmAbout(parent ? parent->window() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     openAboutBox = box;
 
+    // Centred on the screen where the program may place its windows; where the desktop places
+    // them itself (Wayland), its placement stands.
     QScreen* screen = parent ? parent->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
+    if (screen && !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         const QRect area = screen->availableGeometry();
         box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
     }

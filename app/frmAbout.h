@@ -33,7 +33,8 @@ private:
     QPushButton* cmdOK = nullptr;
 };
 
-// Shows the About box modally, centred on the screen, and returns at once; the box closes with
-// "&OK" or its close box and is destroyed then. While it is open no other window of the program
-// takes input. A second call while it is open brings the open box to the front.
+// Shows the About box modally, centred on the screen, owned by the window of `parent` (the main
+// window for a calculator screen), and returns at once; the box closes with "&OK" or its close
+// box and is destroyed then. While it is open no other window of the program takes input. A
+// second call while it is open brings the open box to the front.
 void ShowAboutBox(QWidget* parent);

@@ -579,16 +579,54 @@ void frmMDI::OpenReading(const QString& path) {
         BringToFront();
 }
 
+void frmMDI::OpenHandedOverReading(const QString& path, const QByteArray& activationToken) {
+    if (path.isEmpty() || !readings_->add(path))
+        return;
+    ComeForward(activationToken);
+}
+
 bool frmMDI::hasRoomForReadings() const {
     return readings_->hasRoom();
 }
 
+namespace {
+
+void bringToFront(QWidget* window) {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void frmMDI::BringToFront() {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(this);
+}
+
+void frmMDI::ComeForward(const QByteArray& activationToken) {
+    // A reading that has to wait for a message or dialog brings that window up with this one,
+    // so that what it waits for is seen.
+    QWidget* focus = QApplication::activeModalWidget();
+    if (!focus)
+        focus = this;
+    if (focus != this) {
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+    }
+    if (activationToken.isEmpty()) {
+        bringToFront(focus);
+        QApplication::alert(this);
+        return;
+    }
+    // Qt's Wayland support takes the token from the environment when the window asks for the
+    // focus (newer Qt has no other public way either). It is taken out again at once, so that
+    // no program started later inherits a token that is not its own.
+    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    bringToFront(focus);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
 }
 
 void frmMDI::ShowWelcomePanel() {

@@ -2,6 +2,7 @@
 
 #include "ui/shared/ScreenHost.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <array>
@@ -56,10 +57,19 @@ public:
     // meanwhile wait behind it and are opened in turn. Once the window is closing, readings are
     // no longer taken.
     void OpenReading(const QString& path);
+    // Opens a reading that a later start handed over, as OpenReading does, and comes forward
+    // for it with the activation token the later start had (ComeForward).
+    void OpenHandedOverReading(const QString& path, const QByteArray& activationToken);
     // Whether one more reading from outside can wait its turn.
     bool hasRoomForReadings() const;
     // Restores the window if it is minimized, raises it and makes it the active window.
     void BringToFront();
+    // Comes to the front for a later start: this window comes up and the window the person has
+    // to deal with first (an open message or dialog, else this one) takes the focus. On Wayland
+    // a program may take the focus only with an activation token from the desktop: with the
+    // start's token it does; without one this window asks for attention instead (the desktop
+    // marks it, as it does on X11 where the focus may not be taken).
+    void ComeForward(const QByteArray& activationToken);
 
     void ShowWelcomePanel() override;
     void HideWelcomePanel() override;

@@ -9,6 +9,7 @@
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = Program::AnswerWithoutDisplay(argc, argv))
         return *status;
+    const QByteArray activationToken = Program::ActivationToken();
     const std::unique_ptr<QApplication> application = Program::OpenApplication(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
     QString readingFile;
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     int endStatus = 0;
-    if (!CheckSingleInstance(readingFile, &endStatus))
+    if (!CheckSingleInstance(readingFile, &endStatus, activationToken))
         return endStatus;
 
     // The main window owns the program's life: closed, it closes every other window and the

@@ -1,7 +1,8 @@
 // Arbitrary bytes as they arrive on the running copy's hand-over socket, judged after each byte
 // as the receiver judges them: a verdict once reached never turns into another one by more
 // bytes (a stranger stays a stranger, another version stays another version, a request with
-// more after it is refused), and a whole request is exactly what the sender frames for its path.
+// more after it is refused), and a whole request is exactly what the sender frames for its path
+// and activation token.
 #include "fuzz/FuzzCheck.h"
 
 #include "io/FileNames.h"
@@ -53,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // The file's name comes back byte for byte.
             const QByteArray native = FileNames::ToNative(parsed.path);
             FUZZ_CHECK(native.size() <= MaxPathBytes);
-            FUZZ_CHECK(native == bytes.sliced(HeaderBytes + FieldLengthBytes));
-            FUZZ_CHECK(FrameRequest(parsed.path) == bytes);
+            FUZZ_CHECK(native == bytes.sliced(HeaderBytes + FieldLengthBytes).first(native.size()));
+            FUZZ_CHECK(IsSendableToken(parsed.activationToken));
+            FUZZ_CHECK(FrameRequest(parsed.path, parsed.activationToken) == bytes);
             break;
         }
         }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -155,20 +156,40 @@ QByteArray Answer(AnswerCode code) {
     return answer;
 }
 
-QByteArray FrameRequest(const QString& absolutePath) {
+namespace {
+
+bool isTokenCharacter(char c) {
+    return c > ' ' && c < 0x7f;
+}
+
+void appendLength(QByteArray& frame, qsizetype length) {
+    char bytes[4];
+    qToBigEndian(static_cast<quint32>(length), bytes);
+    frame.append(bytes, sizeof bytes);
+}
+
+} // namespace
+
+bool IsSendableToken(QByteArrayView activationToken) {
+    return activationToken.size() <= MaxTokenBytes &&
+           std::all_of(activationToken.begin(), activationToken.end(), isTokenCharacter);
+}
+
+QByteArray FrameRequest(const QString& absolutePath, QByteArrayView activationToken) {
     // The name goes as the system keeps it, byte for byte, whatever the locale's encoding.
     const QByteArray path = FileNames::ToNative(absolutePath);
     if (path.isEmpty() || !path.startsWith('/') || path.contains('\0') ||
         path.size() > MaxPathBytes)
         return {};
+    const QByteArrayView token =
+        IsSendableToken(activationToken) ? activationToken : QByteArrayView();
     QByteArray frame(Magic, sizeof Magic);
     frame.append(Version);
-    char length[4];
-    qToBigEndian(static_cast<quint32>(FieldLengthBytes + path.size()), length);
-    frame.append(length, sizeof length);
-    qToBigEndian(static_cast<quint32>(path.size()), length);
-    frame.append(length, sizeof length);
+    appendLength(frame, 2 * FieldLengthBytes + path.size() + token.size());
+    appendLength(frame, path.size());
     frame.append(path);
+    appendLength(frame, token.size());
+    frame.append(token);
     return frame;
 }
 
@@ -177,6 +198,7 @@ Parsed ParseRequest(QByteArrayView bytes) {
     const auto invalid = [&result] {
         result.state = Parsed::State::Invalid;
         result.path.clear();
+        result.activationToken.clear();
         return result;
     };
     // Each byte is judged as soon as it is there, so a stranger is turned away at its first
@@ -195,31 +217,44 @@ Parsed ParseRequest(QByteArrayView bytes) {
     if (bytes.size() < HeaderBytes)
         return result;
     const quint32 bodyLength = qFromBigEndian<quint32>(bytes.data() + sizeof Magic + 1);
-    if (bodyLength <= quint32(FieldLengthBytes) || bodyLength > quint32(MaxBodyBytes))
+    if (bodyLength < quint32(2 * FieldLengthBytes + 1) || bodyLength > quint32(MaxBodyBytes))
         return invalid();
     const qsizetype total = HeaderBytes + qsizetype(bodyLength);
     if (bytes.size() > total)
         return invalid();
 
-    // The path field: its length must fill the body exactly, and the path begin with "/"
-    // however much of it has come.
+    // The path field: it leaves room for the token's length, and the path begins with "/" and
+    // holds no NUL however much of it has come.
     constexpr qsizetype PathStart = HeaderBytes + FieldLengthBytes;
     if (bytes.size() < PathStart)
         return result;
     const quint32 pathLength = qFromBigEndian<quint32>(bytes.data() + HeaderBytes);
     if (pathLength == 0 || pathLength > quint32(MaxPathBytes) ||
-        qsizetype(pathLength) + FieldLengthBytes != qsizetype(bodyLength))
+        qsizetype(pathLength) + 2 * FieldLengthBytes > qsizetype(bodyLength))
         return invalid();
-    if (bytes.size() > PathStart && bytes[PathStart] != '/')
+    const QByteArrayView pathSoFar =
+        bytes.sliced(PathStart).first(qMin(bytes.size() - PathStart, qsizetype(pathLength)));
+    if ((!pathSoFar.isEmpty() && pathSoFar[0] != '/') || pathSoFar.contains('\0'))
+        return invalid();
+
+    // The token field: its length fills the body exactly, and every byte of it is printable.
+    const qsizetype tokenLengthAt = PathStart + qsizetype(pathLength);
+    if (bytes.size() < tokenLengthAt + FieldLengthBytes)
+        return result;
+    const quint32 tokenLength = qFromBigEndian<quint32>(bytes.data() + tokenLengthAt);
+    if (tokenLength > quint32(MaxTokenBytes) ||
+        qsizetype(pathLength) + qsizetype(tokenLength) + 2 * FieldLengthBytes !=
+            qsizetype(bodyLength))
+        return invalid();
+    const QByteArrayView tokenSoFar = bytes.sliced(tokenLengthAt + FieldLengthBytes);
+    if (!std::all_of(tokenSoFar.begin(), tokenSoFar.end(), isTokenCharacter))
         return invalid();
     if (bytes.size() < total)
         return result;
 
-    const QByteArrayView path = bytes.sliced(PathStart);
-    if (path.contains('\0'))
-        return invalid();
     result.state = Parsed::State::Complete;
-    result.path = FileNames::FromNative(path);
+    result.path = FileNames::FromNative(pathSoFar);
+    result.activationToken = tokenSoFar.toByteArray();
     return result;
 }
 
@@ -350,9 +385,10 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
 
 } // namespace
 
-SendResult Send(const QString& socketPath, const QString& absolutePath, int timeLimitMs) {
+SendResult Send(const QString& socketPath, const QString& absolutePath, int timeLimitMs,
+                QByteArrayView activationToken) {
     SendResult result;
-    const QByteArray request = FrameRequest(absolutePath);
+    const QByteArray request = FrameRequest(absolutePath, activationToken);
     if (request.isEmpty()) {
         result.reason = QStringLiteral("the path cannot be handed over (it must be absolute and "
                                        "at most %1 bytes long)")
@@ -535,7 +571,7 @@ void Receiver::readFrom(Connection* connection) {
     const bool answered = sendAll(connection->socket.get(), Answer(AnswerCode::Taken));
     drop(connection);
     if (answered)
-        emit readingReceived(parsed.path);
+        emit readingReceived(parsed.path, parsed.activationToken);
 }
 
 } // namespace ReadingHandOver

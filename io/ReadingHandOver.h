@@ -19,9 +19,13 @@ class QSocketNotifier;
 //   V        1 byte: the version of this framing, Version
 //   N        4 bytes, big-endian: the length of what follows, at most MaxBodyBytes
 //   fields   the version's fields in their order, each as 4 bytes of length (big-endian) and
-//            that many bytes. Version 2 has one field, the path: absolute, no NUL, 1 ..
-//            MaxPathBytes bytes, the file's name as the system keeps it (see FileNames; UTF-8
-//            where the name is valid UTF-8).
+//            that many bytes, filling the body exactly. Version 3 has two fields:
+//            the path: absolute, no NUL, 1 .. MaxPathBytes bytes, the file's name as the
+//                system keeps it (see FileNames; UTF-8 where the name is valid UTF-8);
+//            the activation token: 0 .. MaxTokenBytes printable ASCII characters (no blank),
+//                the XDG_ACTIVATION_TOKEN the desktop gave the later start, which lets the
+//                running copy take the focus on Wayland; empty when the start was given none.
+//            (Version 2 had the path alone.)
 //
 // A field added later makes a new version. The version byte comes before anything whose
 // meaning depends on it, so a peer of another version is told so and nothing is ever read by
@@ -42,11 +46,12 @@ namespace ReadingHandOver {
 class Connection;
 
 inline constexpr char Magic[4] = {'Z', 'T', 'H', 'O'};
-inline constexpr char Version = 2;
+inline constexpr char Version = 3;
 inline constexpr qsizetype HeaderBytes = 9;
 inline constexpr qsizetype FieldLengthBytes = 4;
 inline constexpr qsizetype MaxPathBytes = 4096;
-inline constexpr qsizetype MaxBodyBytes = FieldLengthBytes + MaxPathBytes;
+inline constexpr qsizetype MaxTokenBytes = 1024;
+inline constexpr qsizetype MaxBodyBytes = 2 * FieldLengthBytes + MaxPathBytes + MaxTokenBytes;
 inline constexpr qsizetype MaxRequestBytes = HeaderBytes + MaxBodyBytes;
 inline constexpr qsizetype AnswerBytes = 6;
 
@@ -57,9 +62,14 @@ QByteArray Answer(AnswerCode code);
 // handed over: long enough for a running copy that is busy starting or opening a reading.
 inline constexpr int SendTimeLimitMs = 10000;
 
-// The request that hands over a path; empty when the path cannot be handed over (not absolute,
-// empty, holding a NUL, longer than MaxPathBytes as the system keeps it).
-QByteArray FrameRequest(const QString& absolutePath);
+// True when the token can travel in a request: at most MaxTokenBytes printable ASCII characters
+// without blanks (empty included).
+bool IsSendableToken(QByteArrayView activationToken);
+
+// The request that hands over a path with the activation token; empty when the path cannot be
+// handed over (not absolute, empty, holding a NUL, longer than MaxPathBytes as the system keeps
+// it). A token that cannot travel is left out: the reading matters more than the focus.
+QByteArray FrameRequest(const QString& absolutePath, QByteArrayView activationToken = {});
 
 struct Parsed {
     enum class State {
@@ -69,8 +79,9 @@ struct Parsed {
         Complete      // one whole request, nothing after it
     };
     State state = State::NeedMore;
-    int version = 0; // the version byte, once it has come
-    QString path;    // when Complete
+    int version = 0;            // the version byte, once it has come
+    QString path;               // when Complete
+    QByteArray activationToken; // when Complete; may be empty
 };
 
 // Judges the bytes received so far on one connection.
@@ -86,9 +97,10 @@ struct SendResult {
 
 // The second copy's side: hands the path to the running copy and waits until it has taken the
 // reading, trying again while the running copy cannot take it yet (not listening yet, its
-// queue of connections or of readings full), at most timeLimitMs in all.
+// queue of connections or of readings full), at most timeLimitMs in all. The activation token,
+// when there is one, goes with it (see FrameRequest).
 SendResult Send(const QString& socketPath, const QString& absolutePath,
-                int timeLimitMs = SendTimeLimitMs);
+                int timeLimitMs = SendTimeLimitMs, QByteArrayView activationToken = {});
 
 // The running copy's side: listens on the socket and reports each path handed over. Every
 // connection is read as data arrives, never blocking the event loop; a connection that has not
@@ -120,8 +132,9 @@ public:
     static constexpr int MaxConnections = 16;
 
 signals:
-    // A path handed over, reported at once when the sender has been told it was taken.
-    void readingReceived(const QString& path);
+    // A path handed over, with the sender's activation token (empty when it had none),
+    // reported at once when the sender has been told it was taken.
+    void readingReceived(const QString& path, const QByteArray& activationToken);
 
 private:
     void acceptConnections();

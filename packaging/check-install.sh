@@ -31,6 +31,14 @@ export DEBIAN_FRONTEND=noninteractive
 sudo apt-get update -q >"$work/update.log" 2>&1 || { echo "FAILED  apt-get update"; tail "$work/update.log"; exit 1; }
 check "apt-get install installs the package and every dependency" \
     sudo apt-get install -y -q "$deb"
+# Native Wayland needs Qt's Wayland plugin: recommended, so that apt brings it by default, but no
+# dependency, since X11 does without it.
+recommends_wayland() {
+    dpkg-deb -f "$deb" Recommends | tee /dev/stderr | grep -qw qt6-wayland &&
+        ! dpkg-deb -f "$deb" Depends | grep -qw qt6-wayland &&
+        dpkg-query -W -f '${Status}\n' qt6-wayland | tee /dev/stderr | grep -q ' installed$'
+}
+check "the package recommends qt6-wayland, and apt installed it" recommends_wayland
 check "zenthari and zenthari-cli are on the PATH" \
     bash -c 'command -v zenthari && command -v zenthari-cli && zenthari-cli --version'
 # The desktop's own tools, as a desktop system has them.

@@ -43,9 +43,16 @@ QByteArray header(quint32 bodyLength, char version = ReadingHandOver::Version) {
     return QByteArray("ZTHO") + version + be32(bodyLength);
 }
 
-// A request as framed, for any bytes as the path.
-QByteArray request(const QByteArray& path, char version = ReadingHandOver::Version) {
-    return header(quint32(4 + path.size()), version) + be32(quint32(path.size())) + path;
+// A request as framed, for any bytes as the path and the token.
+QByteArray request(const QByteArray& path, const QByteArray& token = {},
+                   char version = ReadingHandOver::Version) {
+    return header(quint32(8 + path.size() + token.size()), version) + be32(quint32(path.size())) +
+           path + be32(quint32(token.size())) + token;
+}
+
+// What a copy of the previous version sent: the path alone.
+QByteArray versionTwoRequest(const QByteArray& path) {
+    return header(quint32(4 + path.size()), 2) + be32(quint32(path.size())) + path;
 }
 
 const QByteArray Taken = ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Taken);
@@ -83,19 +90,27 @@ private slots:
 
     void framedPathsComeBackWhole_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << QStringLiteral("/home/asha/readings/asha.ved");
-        QTest::newRow("blanks and accents") << QStringLiteral("/home/chloé/My Readings/é ü.ved");
-        QTest::newRow("line break in a name") << QStringLiteral("/tmp/odd\nname.ved");
-        QTest::newRow("beyond the BMP") << QStringLiteral("/tmp/\U0001F31F.ved");
-        QTest::newRow("longest") << QLatin1Char('/') + QString(4095, QLatin1Char('a'));
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("plain") << QStringLiteral("/home/asha/readings/asha.ved") << QByteArray();
+        QTest::newRow("blanks and accents")
+            << QStringLiteral("/home/chloé/My Readings/é ü.ved") << QByteArray("mutter-1a2b");
+        QTest::newRow("line break in a name")
+            << QStringLiteral("/tmp/odd\nname.ved") << QByteArray();
+        QTest::newRow("beyond the BMP")
+            << QStringLiteral("/tmp/\U0001F31F.ved") << QByteArray("kwin-4");
+        QTest::newRow("longest, longest token")
+            << QLatin1Char('/') + QString(4095, QLatin1Char('a')) << QByteArray(1024, '~');
     }
     void framedPathsComeBackWhole() {
         QFETCH(QString, path);
-        const QByteArray frame = FrameRequest(path);
+        QFETCH(QByteArray, token);
+        const QByteArray frame = FrameRequest(path, token);
         QVERIFY(!frame.isEmpty());
+        QCOMPARE(frame, request(FileNames::ToNative(path), token));
         const Parsed parsed = ParseRequest(frame);
         QCOMPARE(parsed.state, State::Complete);
         QCOMPARE(parsed.path, path);
+        QCOMPARE(parsed.activationToken, token);
         // Every cut of it is a good beginning that waits for the rest.
         for (qsizetype size = 0; size < frame.size(); ++size)
             QCOMPARE(ParseRequest(QByteArrayView(frame).first(size)).state, State::NeedMore);
@@ -129,6 +144,22 @@ private slots:
     void pathsThatCannotBeFramed() {
         QFETCH(QString, path);
         QVERIFY(FrameRequest(path).isEmpty());
+        QVERIFY(FrameRequest(path, "token").isEmpty());
+    }
+
+    void aTokenThatCannotTravelIsLeftOut_data() {
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("blank") << QByteArray("a b");
+        QTest::newRow("line break") << QByteArray("a\nb");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3);
+        QTest::newRow("not ASCII") << QByteArray("caf\xc3\xa9");
+        QTest::newRow("one too long") << QByteArray(1025, 'a');
+    }
+    void aTokenThatCannotTravelIsLeftOut() {
+        // The reading still goes: the focus matters less than the file.
+        QFETCH(QByteArray, token);
+        QVERIFY(!ReadingHandOver::IsSendableToken(token));
+        QCOMPARE(FrameRequest(QStringLiteral("/tmp/x.ved"), token), request("/tmp/x.ved"));
     }
 
     void hostileBytesAreRefused_data() {
@@ -138,14 +169,23 @@ private slots:
         QTest::newRow("web request") << QByteArray("GET / HTTP/1.0\r\n\r\n");
         QTest::newRow("lower-case magic") << QByteArray("ztho");
         QTest::newRow("body length 0") << header(0);
-        QTest::newRow("body without a path") << header(4);
-        QTest::newRow("body one too many") << header(4 + 4097);
+        QTest::newRow("body without a path") << header(8);
+        QTest::newRow("body one too many") << header(8 + 4096 + 1024 + 1);
         QTest::newRow("body 4 GiB") << header(0xffffffffu);
-        QTest::newRow("path length 0") << header(5) + be32(0);
-        QTest::newRow("path longer than the body") << header(14) + be32(11) + "/tmp/x.ved";
-        QTest::newRow("path shorter than the body") << header(14) + be32(9) + "/tmp/x.ved";
-        QTest::newRow("relative path, first byte") << header(9) + be32(5) + "x";
+        QTest::newRow("path length 0") << header(9) + be32(0);
+        QTest::newRow("path too long") << header(8 + 4097) + be32(4097);
+        QTest::newRow("no room for the token's length") << header(14) + be32(11) + "/tmp/x.ved";
+        QTest::newRow("token longer than the body")
+            << header(18) + be32(10) + "/tmp/x.ved" + be32(1);
+        QTest::newRow("token shorter than the body")
+            << header(20) + be32(10) + "/tmp/x.ved" + be32(1) + "ab";
+        QTest::newRow("token too long")
+            << header(8 + 10 + 1025) + be32(10) + "/tmp/x.ved" + be32(1025);
+        QTest::newRow("relative path, first byte") << header(13) + be32(5) + "x";
+        QTest::newRow("NUL inside, early") << header(20) + be32(12) + "/tmp/a" + '\0';
         QTest::newRow("NUL inside") << request(QByteArray("/tmp/a\0b.ved", 12));
+        QTest::newRow("blank in the token, early") << request("/tmp/x.ved", "ab cd").chopped(2);
+        QTest::newRow("control character in the token") << request("/tmp/x.ved", "ab\x7f");
         QTest::newRow("a byte after the request") << good + "x";
         QTest::newRow("two requests") << good + good;
     }
@@ -157,12 +197,13 @@ private slots:
     void otherVersionsAreNeverReadFurther_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("version");
-        // What an older copy sent: the path right after the length.
+        // What older copies sent: the path right after the length; the path alone as a field.
         QTest::newRow("version 1") << header(10, 1) + "/tmp/x.ved" << 1;
+        QTest::newRow("version 2") << versionTwoRequest("/tmp/x.ved") << 2;
         QTest::newRow("version 0, nothing more") << QByteArray("ZTHO\0", 5) << 0;
         // A later version with a field more: told apart at its fifth byte.
-        QTest::newRow("version 3, a field more")
-            << request("/tmp/x.ved", 3) + be32(5) + "token" << 3;
+        QTest::newRow("version 4, a field more")
+            << request("/tmp/x.ved", "token", 4) + be32(2) + "id" << 4;
         QTest::newRow("version 255, garbage after") << QByteArray("ZTHO\xff\xff\xff") << 255;
     }
     void otherVersionsAreNeverReadFurther() {
@@ -172,6 +213,7 @@ private slots:
         QCOMPARE(parsed.state, State::OtherVersion);
         QCOMPARE(parsed.version, version);
         QVERIFY(parsed.path.isEmpty());
+        QVERIFY(parsed.activationToken.isEmpty());
     }
 
     void randomBytesNeverPassForARequest() {
@@ -183,10 +225,10 @@ private slots:
             for (char& c : bytes)
                 c = char(random.bounded(256));
             if (round % 2)
-                bytes.replace(0, qMin<qsizetype>(5, bytes.size()), QByteArray("ZTHO\x02", 5));
+                bytes.replace(0, qMin<qsizetype>(5, bytes.size()), QByteArray("ZTHO\x03", 5));
             const Parsed parsed = ParseRequest(bytes);
             if (parsed.state == State::Complete)
-                QCOMPARE(FrameRequest(parsed.path), bytes);
+                QCOMPARE(FrameRequest(parsed.path, parsed.activationToken), bytes);
         }
     }
 
@@ -201,17 +243,31 @@ private slots:
         QCOMPARE(client.answer, Taken);
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("/home/asha/x.ved"));
+        QVERIFY(received.at(0).at(1).toByteArray().isEmpty());
+
+        // The desktop's activation token comes with its reading.
+        Client withToken(socketPath());
+        QVERIFY(withToken.send(request("/home/asha/y.ved", "weston-7f3a")));
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(received.at(1).at(0).toString(), QStringLiteral("/home/asha/y.ved"));
+        QCOMPARE(received.at(1).at(1).toByteArray(), QByteArray("weston-7f3a"));
+        QTRY_COMPARE(withToken.answer, Taken);
     }
 
     void aPeerOfAnotherVersionIsToldSo() {
         ReadingHandOver::Receiver receiver;
         QVERIFY(receiver.listen(socketPath()));
         QSignalSpy received(&receiver, &ReadingHandOver::Receiver::readingReceived);
-        Client client(socketPath());
-        QVERIFY(client.send(header(10, 1) + "/tmp/x.ved"));
-        QTRY_VERIFY(client.closed);
-        QCOMPARE(client.answer, ReadingHandOver::Answer(ReadingHandOver::AnswerCode::OtherVersion));
-        QCOMPARE(client.answer.at(4), ReadingHandOver::Version);
+        // A copy of the previous version, whose request would read as a cut one of this version.
+        for (const QByteArray& older :
+             {header(10, 1) + "/tmp/x.ved", versionTwoRequest("/tmp/x.ved")}) {
+            Client client(socketPath());
+            QVERIFY(client.send(older));
+            QTRY_VERIFY(client.closed);
+            QCOMPARE(client.answer,
+                     ReadingHandOver::Answer(ReadingHandOver::AnswerCode::OtherVersion));
+            QCOMPARE(client.answer.at(4), ReadingHandOver::Version);
+        }
         QTest::qWait(50);
         QCOMPARE(received.size(), 0);
     }
@@ -431,7 +487,7 @@ private slots:
         connect(&running, &QThread::finished, newer, &QObject::deleteLater);
         connect(newer, &QLocalServer::newConnection, newer, [newer] {
             QLocalSocket* peer = newer->nextPendingConnection();
-            peer->write(QByteArray("ZTHO\x03V", 6));
+            peer->write(QByteArray("ZTHO\x04V", 6));
             peer->flush();
             peer->disconnectFromServer();
         });
@@ -449,7 +505,7 @@ private slots:
         const ReadingHandOver::SendResult sent =
             ReadingHandOver::Send(path, QStringLiteral("/tmp/x.ved"), 3000);
         QVERIFY(!sent.taken);
-        QVERIFY2(sent.reason.contains("hand-over version 3"), qPrintable(sent.reason));
+        QVERIFY2(sent.reason.contains("hand-over version 4, this one 3"), qPrintable(sent.reason));
         running.quit();
         QVERIFY(running.wait(5000));
     }

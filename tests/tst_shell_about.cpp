@@ -83,8 +83,12 @@ private slots:
         QVERIFY(box);
         QCOMPARE(QApplication::activeModalWidget(), box);
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-        // Its own window, not drawn inside the screen that opened it.
+        // Its own window, not drawn inside the screen that opened it, but owned by that
+        // screen's window, so that the desktop keeps it above the window it blocks.
         QVERIFY(box->isWindow());
+        QCOMPARE(box->parentWidget(), opener.data());
+        QVERIFY(box->windowHandle());
+        QCOMPARE(box->windowHandle()->transientParent(), opener->windowHandle());
         const QRect area = box->screen()->availableGeometry();
         const QPoint offset = box->frameGeometry().center() - area.center();
         QVERIFY2(offset.manhattanLength() <= 4,
@@ -96,6 +100,23 @@ private slots:
         QCOMPARE(std::count_if(windows.begin(), windows.end(),
                                [](QWidget* w) { return qobject_cast<frmAbout*>(w) != nullptr; }),
                  1);
+    }
+
+    void aScreenInsideAWindowGivesItsWindowAsOwner() {
+        // As a calculator screen inside the main window asks for it.
+        auto* screen = new QWidget(opener);
+        screen->show();
+        ShowAboutBox(screen);
+        QPointer<frmAbout> box = frmAbout::existing();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QCOMPARE(box->parentWidget(), opener.data());
+        QCOMPARE(box->windowHandle()->transientParent(), opener->windowHandle());
+        // The screen closing does not take the box with it; the box goes with its window.
+        delete screen;
+        QVERIFY(box);
+        delete opener;
+        QVERIFY(!box);
     }
 
     void linksOpenTheirPageAndTheBoxStaysOpen_data() {

@@ -327,6 +327,27 @@ private slots:
         QTRY_COMPARE(opened.size(), count + 2);
         settle();
         QCOMPARE(outcome().messages, QStringList{"Please Check The File. (critical)"});
+        MessageBox::clearShownMessages();
+
+        // A reading that must wait for a dialog brings that dialog to the front, with the
+        // desktop's activation token when the start had one; the token is not left behind for
+        // programs started later.
+        QDialog question(mainWindow());
+        question.setWindowModality(Qt::WindowModal);
+        question.show();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        QCOMPARE(send(ReadingHandOver::FrameRequest(at("y.ved"), "wayland-token-1")),
+                 ReadingHandOver::Answer(ReadingHandOver::AnswerCode::Taken));
+        QTRY_COMPARE(QApplication::activeWindow(), &question);
+        QVERIFY(qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN"));
+        QCOMPARE(opened.size(), count + 2);
+        question.close();
+        QTRY_COMPARE(opened.size(), count + 3);
+        settle();
+        QCOMPARE(shownSign(), QStringLiteral("Dhanus"));
 
         SingleInstance::Release();
         receiver->close();

@@ -33,6 +33,65 @@ private slots:
 
     void cleanup() { SingleInstance::Release(); }
 
+    void aDisplayThatCannotBeOpenedIsNamedWithWhatIsMissing_data() {
+        QTest::addColumn<QStringList>("qtSaid");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QStringList>("expected");
+        const QString fatal = "This application failed to start because no Qt platform plugin "
+                              "could be initialized.";
+        const auto notFound = [](const char* plugin) {
+            return QStringLiteral("Could not find the Qt platform plugin \"%1\" in \"\"")
+                .arg(QLatin1String(plugin));
+        };
+        const auto notLoaded = [](const char* plugin) {
+            return QStringLiteral("Could not load the Qt platform plugin \"%1\" in \"\" even "
+                                  "though it was found.")
+                .arg(QLatin1String(plugin));
+        };
+        QTest::newRow("Wayland asked for, qt6-wayland missing")
+            << QStringList{notFound("wayland"), fatal} << "wayland"
+            << QStringList{"Qt's Wayland platform plugin is not installed. Install the package "
+                           "qt6-wayland, or set QT_QPA_PLATFORM=xcb to use X11."};
+        QTest::newRow("X11 plugin missing") << QStringList{notFound("xcb"), fatal} << ""
+                                            << QStringList{"Install the package libqt6gui6"};
+        QTest::newRow("no compositor, then no X server")
+            << QStringList{"Failed to create wl_display (No such file or directory)",
+                           notLoaded("wayland"), "could not connect to display :9",
+                           notLoaded("xcb"), fatal}
+            << "wayland;xcb"
+            << QStringList{"No Wayland compositor answers at WAYLAND_DISPLAY (now "
+                           "\"wayland-1\"). Run it in a Wayland session, or set "
+                           "QT_QPA_PLATFORM=xcb to use X11 (DISPLAY is now \":9\").\nNo X "
+                           "server answers at DISPLAY (now \":9\")."};
+        QTest::newRow("a plugin Qt does not have")
+            << QStringList{notFound("nosuch"), fatal} << "nosuch"
+            << QStringList{"Qt has no platform plugin \"nosuch\" (QT_QPA_PLATFORM is "
+                           "\"nosuch\")."};
+        QTest::newRow("another plugin failing") << QStringList{notLoaded("eglfs"), fatal} << "eglfs"
+                                                << QStringList{"\"eglfs\" could not start"};
+        QTest::newRow("words Qt has not used before")
+            << QStringList{"The display is on fire."} << ""
+            << QStringList{"The display is on fire.\nIt needs a working display: DISPLAY (now "
+                           "\":9\") must name a running X server, or WAYLAND_DISPLAY (now "
+                           "\"wayland-1\") a Wayland compositor; QT_QPA_PLATFORM=xcb makes it "
+                           "use X11."};
+    }
+    void aDisplayThatCannotBeOpenedIsNamedWithWhatIsMissing() {
+        QFETCH(QStringList, qtSaid);
+        QFETCH(QString, platform);
+        QFETCH(QStringList, expected);
+        const QString text = StartUp::DisplayFailureText(
+            qtSaid, {platform, QStringLiteral(":9"), QStringLiteral("wayland-1")});
+        QVERIFY2(text.startsWith("Zenthari could not open its window.\n"), qPrintable(text));
+        for (const QString& part : expected)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        // Every line names what to do about it.
+        for (const QString& line : text.split('\n').mid(1))
+            QVERIFY2(line.contains("QT_QPA_PLATFORM") || line.contains("Install") ||
+                         line.startsWith("The display is on fire"),
+                     qPrintable(line));
+    }
+
     void lockLivesInTheUsersRuntimeFolder() {
         const QString path = SingleInstance::LockFilePath();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());

@@ -23,14 +23,17 @@ be32() {
         $((n >> 8 & 255)) $((n & 255)))"
 }
 
-# frame PATH: the request that hands PATH over.
+# frame PATH [TOKEN]: the request that hands PATH over, with the activation token TOKEN.
 frame() {
-    local length
+    local length token_length
     length=$(printf '%s' "$1" | wc -c)
-    printf 'ZTHO\002'
-    be32 $((length + 4))
+    token_length=$(printf '%s' "${2-}" | wc -c)
+    printf 'ZTHO\003'
+    be32 $((length + token_length + 8))
     be32 "$length"
     printf '%s' "$1"
+    be32 "$token_length"
+    printf '%s' "${2-}"
 }
 
 "$ZENTHARI_BIN" "$work/x.ved" 2>"$work/first.err" &
@@ -59,8 +62,8 @@ stranger() {
 }
 
 garbage() { printf 'GET / HTTP/1.0\r\n\r\n'; }
-huge() { printf 'ZTHO\002'; be32 $((1 << 30)); head -c 8388608 /dev/zero; }
-older_version() { printf 'ZTHO\001'; be32 10; printf '/x/y/z.ved'; }
+huge() { printf 'ZTHO\003'; be32 $((1 << 30)); head -c 8388608 /dev/zero; }
+older_version() { printf 'ZTHO\002'; be32 14; be32 10; printf '/x/y/z.ved'; }
 trailing() { frame "$work/y.ved"; printf 'more'; }
 half() { frame "$work/y.ved" >"$work/whole.in" && head -c 12 "$work/whole.in"; }
 
@@ -73,10 +76,11 @@ stranger trailing trailing
 # Half a request, then silence: dropped once the time limit has passed.
 stranger half half
 
-# A request of the earlier framing is told which version the running copy speaks, no more.
+# A request of an earlier framing (the path alone) is told which version the running copy
+# speaks, no more.
 older_version >"$work/older.in"
 "$peer" "$socket" <"$work/older.in" >"$work/older.out" 2>&1 || fail "the older peer could not connect"
-grep -q '^answer 5a54484f0256$' "$work/older.out" || fail "the older peer got: $(cat "$work/older.out")"
+grep -q '^answer 5a54484f0356$' "$work/older.out" || fail "the older peer got: $(cat "$work/older.out")"
 
 # A peer that sends half a request and hangs keeps its connection; one that dies leaves none.
 frame "$work/y.ved" >"$work/whole.in"
@@ -127,10 +131,10 @@ grep -q '^zenthari message:' "$work/second.err" && fail "the good hand-over show
 wait_for_results "$first" "$work/first.err" 2
 [ "$(last_result "$work/first.err")" = "$y_sign" ] || fail "the good hand-over was not shown"
 
-# A request made by hand, byte for byte as documented, is answered "ZTHO", 2, "A" and opened.
-frame "$work/x.ved" >"$work/byhand.in"
+# A request made by hand, byte for byte as documented, is answered "ZTHO", 3, "A" and opened.
+frame "$work/x.ved" "sway-1f2e" >"$work/byhand.in"
 "$peer" "$socket" <"$work/byhand.in" >"$work/byhand.out" 2>&1 || fail "cannot connect"
-grep -q '^answer 5a54484f0241$' "$work/byhand.out" || fail "the answer was: $(cat "$work/byhand.out")"
+grep -q '^answer 5a54484f0341$' "$work/byhand.out" || fail "the answer was: $(cat "$work/byhand.out")"
 wait_for_results "$first" "$work/first.err" 3
 [ "$(last_result "$work/first.err")" = "$x_sign" ] || fail "the request by hand was not opened"
 echo "PASS: strangers changed nothing; good hand-overs still went through"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without a display, or with one that cannot be reached, the program says what is missing and
-# ends with status 1; it must not crash, dump core or hang.
+# ends with status 1; it must not crash, dump core or hang. Each platform Qt tried is named with
+# what it lacked: an X server, a Wayland compositor, a platform plugin.
 set -euo pipefail
 : "${ZENTHARI_BIN:?path of the zenthari executable}"
 work=$(mktemp -d)
@@ -21,5 +22,12 @@ check() {
 }
 
 check "no display at all" 'needs a display'
-check "a display nobody serves" 'needs a working display' DISPLAY=:9876
+check "a display nobody serves" 'No X server answers at DISPLAY (now ":9876")' DISPLAY=:9876
+check "Wayland without a compositor" \
+    'No Wayland compositor answers at WAYLAND_DISPLAY (now "nowhere").*QT_QPA_PLATFORM=xcb' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere
+check "a platform Qt does not have" 'Qt has no platform plugin "nosuch"' QT_QPA_PLATFORM=nosuch
+check "Wayland, then X11" 'No X server answers at DISPLAY' QT_QPA_PLATFORM="wayland;xcb" \
+    DISPLAY=:9876
+grep -q 'No Wayland compositor answers' "$work/err" || { echo "FAIL: Wayland not named" >&2; exit 1; }
 echo "PASS: clear messages without a display"

@@ -44,6 +44,7 @@ void reportOpenedReading(const frmMDI& mainWindow, const QString& path) {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = Program::AnswerWithoutDisplay(argc, argv))
         return *status;
+    const QByteArray activationToken = Program::ActivationToken();
     const std::unique_ptr<QApplication> application = Program::OpenApplication(argc, argv);
     MessageBox::setAutomaticAnswers(true);
     QString readingFile;
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
         return *status;
 
     int endStatus = 0;
-    const bool firstCopy = CheckSingleInstance(readingFile, &endStatus);
+    const bool firstCopy = CheckSingleInstance(readingFile, &endStatus, activationToken);
     reportMessages();
     if (!firstCopy)
         return endStatus;
