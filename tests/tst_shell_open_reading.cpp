@@ -15,10 +15,10 @@
 #include "common/Records.h"
 
 #include <QDialog>
-#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
