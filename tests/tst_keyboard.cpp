@@ -107,14 +107,7 @@ void KeyboardTest::cleanup() {
         FileDialog::getSaveFileName(nullptr, {});
     if (QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
         popup->close();
-    if (frmAbout* about = frmAbout::existing())
-        about->close();
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
-        report->close();
-    if (main_)
-        main_->CloseCalculatorScreens();
-    delete main_;
-    settle();
+    TestSupport::closeMainWindow(main_);
 }
 
 void KeyboardTest::cleanupTestCase() {}

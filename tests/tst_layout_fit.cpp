@@ -193,14 +193,7 @@ void LayoutFitTest::initTestCase() {
 }
 
 void LayoutFitTest::cleanup() {
-    if (frmAbout* about = frmAbout::existing())
-        about->close();
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
-        report->close();
-    if (main_)
-        main_->CloseCalculatorScreens();
-    delete main_;
-    settle();
+    TestSupport::closeMainWindow(main_);
 }
 
 QWidget* LayoutFitTest::open(Window window) {

@@ -86,12 +86,7 @@ void NoBrowserTest::init() {
 }
 
 void NoBrowserTest::cleanup() {
-    if (frmAbout* about = frmAbout::existing())
-        about->close();
-    if (main_)
-        main_->CloseCalculatorScreens();
-    delete main_;
-    settle();
+    TestSupport::closeMainWindow(main_);
 }
 
 void NoBrowserTest::openingSaysWhenNoBrowserTakesTheAddress_data() {

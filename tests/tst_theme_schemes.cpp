@@ -393,14 +393,7 @@ void ThemeSchemesTest::init() {
 
 void ThemeSchemesTest::cleanup() {
     MessageBox::setAutomaticAnswers(true);
-    if (frmAbout* about = frmAbout::existing())
-        about->close();
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
-        report->close();
-    if (main_)
-        main_->CloseCalculatorScreens();
-    delete main_;
-    settle();
+    TestSupport::closeMainWindow(main_);
 }
 
 QWidget* ThemeSchemesTest::screenNamed(const QString& name) const {

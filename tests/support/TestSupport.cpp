@@ -1,8 +1,10 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/frmAbout.h"
 #include "app/frmMDI.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -53,6 +55,20 @@ frmMDI* existingMainWindow() {
             return main;
     }
     return nullptr;
+}
+
+void closeMainWindow(frmMDI* window) {
+    if (frmAbout* about = frmAbout::existing())
+        about->close();
+    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+        report->close();
+    if (window)
+        window->CloseCalculatorScreens();
+    delete window;
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void missingControl(const QObject* within, const QString& name, const char* kind) {
