@@ -29,19 +29,51 @@ desktop_entry=$(compgen -G "$ZENTHARI_BINARY_DIR/packaging/*.Zenthari.desktop" |
 app_id=$(basename "$desktop_entry" .desktop)
 
 if [ "$(id -u)" -eq 0 ]; then
-    # What the sanitizers report goes where the suite looks for it, through a folder that nobody
-    # may write to.
-    relay=$(mktemp -d)
-    chmod 777 "$relay"
+    # The user nobody may not read the source and build folders (a checkout in a private folder
+    # of root's): the test runs from a copy of what it needs in a folder nobody may read, the
+    # script, its tools, the programs and the desktop entry. What the sanitizers report goes
+    # where the suite looks for it, through a folder that nobody may write to.
+    stage=$(mktemp -d)
+    trap 'rm -rf "$stage"' EXIT
+    mkdir -p "$stage/scripts" "$stage/tools" "$stage/bin" "$stage/packaging" "$stage/reports"
+    cp "$0" "$stage/scripts/test_wayland.sh"
+    cp "$here"/../tools/wayland_session.py "$here"/../tools/wayland_activation_token.py \
+        "$stage/tools/"
+    cp "$ZENTHARI_BIN" "$ZENTHARI_CLI" "$ZENTHARI_FOCUS_TAKER" "$stage/bin/"
+    cp "$desktop_entry" "$stage/packaging/"
+    # The fonts the tests see, and the leaks the sanitizer build leaves to third parties, as
+    # the suite sets them, from copies nobody may read.
+    if [ -f "${FONTCONFIG_FILE-}" ]; then
+        sed "s|<cachedir>[^<]*</cachedir>|<cachedir>$stage/fontconfig-cache</cachedir>|" \
+            "$FONTCONFIG_FILE" >"$stage/fonts.conf"
+        export FONTCONFIG_FILE=$stage/fonts.conf
+    fi
+    suppressions=$(sed -n 's|.*suppressions=\([^:]*\).*|\1|p' <<<"${LSAN_OPTIONS-}")
+    if [ -f "$suppressions" ]; then
+        cp "$suppressions" "$stage/lsan-suppressions.txt"
+        export LSAN_OPTIONS=${LSAN_OPTIONS//"suppressions=$suppressions"/"suppressions=$stage/lsan-suppressions.txt"}
+    fi
+    mkdir -p "$stage/fontconfig-cache"
+    chmod -R a+rX "$stage"
+    chmod 777 "$stage/reports" "$stage/fontconfig-cache"
     reports=$(sed -n 's|.*log_path=\([^:]*\)/[^/:]*.*|\1|p' <<<"${ASAN_OPTIONS-}")
+    relay=$stage/reports
+    # Nor may nobody stay in a folder it cannot read.
+    cd "$stage"
     status=0
-    ASAN_OPTIONS=${ASAN_OPTIONS//"log_path=$reports/"/"log_path=$relay/"} \
-        UBSAN_OPTIONS=${UBSAN_OPTIONS//"log_path=$reports/"/"log_path=$relay/"} \
-        setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$0" "$@" || status=$?
+    asan=${ASAN_OPTIONS-}
+    ubsan=${UBSAN_OPTIONS-}
+    ASAN_OPTIONS=${asan//"log_path=$reports/"/"log_path=$relay/"} \
+        UBSAN_OPTIONS=${ubsan//"log_path=$reports/"/"log_path=$relay/"} \
+        ZENTHARI_BIN=$stage/bin/$(basename "$ZENTHARI_BIN") \
+        ZENTHARI_CLI=$stage/bin/$(basename "$ZENTHARI_CLI") \
+        ZENTHARI_FOCUS_TAKER=$stage/bin/$(basename "$ZENTHARI_FOCUS_TAKER") \
+        ZENTHARI_BINARY_DIR=$stage \
+        setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        bash "$stage/scripts/test_wayland.sh" "$@" || status=$?
     if [ -n "$reports" ] && compgen -G "$relay/*" >/dev/null; then
         cp "$relay"/* "$reports"/
     fi
-    rm -rf "$relay"
     exit "$status"
 fi
 
