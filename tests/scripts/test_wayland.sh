@@ -48,8 +48,12 @@ if [ "$(id -u)" -eq 0 ]; then
             "$FONTCONFIG_FILE" >"$stage/fonts.conf"
         export FONTCONFIG_FILE=$stage/fonts.conf
     fi
-    suppressions=$(sed -n 's|.*suppressions=\([^:]*\).*|\1|p' <<<"${LSAN_OPTIONS-}")
-    if [ -f "$suppressions" ]; then
+    suppressions=
+    IFS=: read -ra lsan_options <<<"${LSAN_OPTIONS-}"
+    for option in "${lsan_options[@]}"; do
+        [[ $option == suppressions=* ]] && suppressions=${option#suppressions=}
+    done
+    if [ -n "$suppressions" ] && [ -f "$suppressions" ]; then
         cp "$suppressions" "$stage/lsan-suppressions.txt"
         export LSAN_OPTIONS=${LSAN_OPTIONS//"suppressions=$suppressions"/"suppressions=$stage/lsan-suppressions.txt"}
     fi
