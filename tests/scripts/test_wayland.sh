@@ -38,6 +38,7 @@ if [ "$(id -u)" -eq 0 ]; then
     mkdir -p "$stage/scripts" "$stage/tools" "$stage/bin" "$stage/packaging" "$stage/reports"
     cp "$0" "$stage/scripts/test_wayland.sh"
     cp "$here"/../tools/wayland_session.py "$here"/../tools/wayland_activation_token.py \
+        "$here"/../tools/screen_reader.py \
         "$stage/tools/"
     cp "$ZENTHARI_BIN" "$ZENTHARI_CLI" "$ZENTHARI_FOCUS_TAKER" "$stage/bin/"
     cp "$desktop_entry" "$stage/packaging/"

@@ -23,49 +23,21 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.dont_write_bytecode = True  # no cache of screen_reader beside the sources
+import screen_reader as sr  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TITLE = "Zenthari v1.30"
 
 
-class StepFailed(Exception):
-    pass
-
-
-def pump():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
+# The waiting and the walking of the accessibility tree are the screen reader test's own.
+StepFailed, pump, walk, showing = sr.StepFailed, sr.pump, sr.walk, sr.showing
 
 
 def wait_for(what, probe, seconds=30.0):
     """Polls probe() until it returns something true; fails the step after the given time."""
-    deadline = time.monotonic() + seconds
-    error = None
-    while True:
-        pump()
-        try:
-            found = probe()
-        except Exception as failure:  # an object that went away while it was read
-            found, error = None, failure
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            detail = f" (last error: {error})" if error else ""
-            raise StepFailed(f"{what}: not seen within {seconds:.0f} s{detail}")
-        time.sleep(0.1)
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None and node.getRole() != pyatspi.ROLE_COMBO_BOX:
-            yield from walk(child)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return sr.wait_for(what, probe, seconds)
 
 
 def find(app, role, name):
