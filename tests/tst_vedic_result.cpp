@@ -376,24 +376,25 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
 }
 
 void VedicResultTest::picturesBySign_data() {
-    QTest::addColumn<int>("sign"); // -1: no sign
+    QTest::addColumn<QString>("englishName");
     QTest::addColumn<QString>("path");
     const QStringList english = {"Aries",       "Taurus",    "Gemini",   "Cancer",
                                  "Leo",         "Virgo",     "Libra",    "Scorpio",
                                  "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-    for (int sign = 0; sign < english.size(); ++sign)
-        QTest::newRow(qPrintable(english[sign]))
-            << sign << ":/signs/" + english[sign].toLower() + ".jpg";
-    QTest::newRow("no sign") << -1 << ":/pictures/lagna-initial.png";
-    QTest::newRow("past the last sign") << 12 << ":/pictures/lagna-initial.png";
+    for (const QString& name : english)
+        QTest::newRow(qPrintable(name)) << name << ":/signs/" + name.toLower() + ".jpg";
+    // The English name is matched exactly: no other case, no blanks, not the Vedic name.
+    const QString initial = QStringLiteral(":/pictures/lagna-initial.png");
+    QTest::newRow("never filled") << QString() << initial;
+    QTest::newRow("other case") << "aries" << initial;
+    QTest::newRow("trailing blank") << "Libra " << initial;
+    QTest::newRow("Vedic name") << "Thula" << initial;
 }
 
 void VedicResultTest::picturesBySign() {
-    QFETCH(int, sign);
+    QFETCH(QString, englishName);
     QFETCH(QString, path);
-    const std::optional<zenthari::SignIndex> given =
-        sign < 0 ? std::nullopt : std::optional<zenthari::SignIndex>(sign);
-    QCOMPARE(frmVedicAscendantResult::SignPicturePath(given), path);
+    QCOMPARE(frmVedicAscendantResult::SignPicturePath(englishName.toStdString()), path);
     QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
 }
 

@@ -131,13 +131,12 @@ zenthari::ReadingRecord RecordReading(const Entries& e) {
 
 zenthari::SignIndex ComputeEntriesSign(const Entries& e) {
     // The list holds the locale's names of months 1 to 12 in order, so its position is the
-    // month the name stands for.
+    // month the name stands for; the day, hour and minute lists likewise hold their numbers in
+    // order, so nothing is read back from the texts they show.
     const std::optional<int> month = e.monthPosition >= 0 && e.monthPosition < 12
                                          ? std::optional<int>(e.monthPosition + 1)
                                          : std::nullopt;
-    using R = zenthari::ReadingRecord;
-    const auto number = [&e](std::string R::*member) { return e[member].trimmed().toInt(); };
-    return zenthari::ComputeLagnaSign(month, number(&R::Day), number(&R::Hour), number(&R::Minute));
+    return zenthari::ComputeLagnaSign(month, e.dayPosition + 1, e.hourPosition, e.minutePosition);
 }
 
 QString PlaceSearchText(const QString& city, const QString& state, const QString& country) {

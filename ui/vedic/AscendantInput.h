@@ -37,8 +37,13 @@ struct Entries {
     // Each field of the reading as its control shows it, in the order of ReadingFieldTable; a
     // direction is the word of the chosen option.
     std::array<QString, zenthari::ReadingFieldCount> texts;
-    int monthPosition = 0; // position in the month list, 0 for the first month (January)
-    int dayPosition = 0;   // position in the day list, 0 for day 1
+    // The chosen entries of the number lists by position, which is what they stand for: the
+    // lists hold the months January to December, the days 1 to 31, the hours 0 to 23 and the
+    // minutes 0 to 59 in order.
+    int monthPosition = 0;  // 0 for the first month (January)
+    int dayPosition = 0;    // 0 for day 1
+    int hourPosition = 0;   // the hour itself
+    int minutePosition = 0; // the minute itself
 
     const QString& operator[](std::string zenthari::ReadingRecord::*member) const;
 };
@@ -64,7 +69,7 @@ std::optional<Problem> ValidateAscendantInput(const Entries& entries);
 // The reading the entries make: every field trimmed of its blanks, the directions as words.
 zenthari::ReadingRecord RecordReading(const Entries& entries);
 
-// The lagna sign of the entries: the month by its place in the list, then day, hour and minute.
+// The lagna sign of the entries: month, day, hour and minute by their places in the lists.
 zenthari::SignIndex ComputeEntriesSign(const Entries& entries);
 
 // The words a place lookup searches for.

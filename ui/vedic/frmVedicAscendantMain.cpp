@@ -413,6 +413,8 @@ AscendantInput::Entries frmVedicAscendantMain::CurrentEntries() const {
     }
     e.monthPosition = cboMonth->currentIndex();
     e.dayPosition = cboDate->currentIndex();
+    e.hourPosition = cboHH->currentIndex();
+    e.minutePosition = cboMM->currentIndex();
     return e;
 }
 

@@ -247,10 +247,12 @@ frmVedicAscendantResult* frmVedicAscendantResult::existing() {
     return theScreen.existing();
 }
 
-QString frmVedicAscendantResult::SignPicturePath(std::optional<zenthari::SignIndex> sign) {
-    if (!sign || *sign < 0 || *sign >= zenthari::SignCount)
-        return InitialPicture;
-    return QStringLiteral(":/signs/") + text(zenthari::SignPictureKey(*sign));
+QString frmVedicAscendantResult::SignPicturePath(std::string_view englishName) {
+    for (zenthari::SignIndex sign = 0; sign < zenthari::SignCount; ++sign) {
+        if (zenthari::EnglishSignNames[static_cast<std::size_t>(sign)] == englishName)
+            return QStringLiteral(":/signs/") + text(zenthari::SignPictureKey(sign));
+    }
+    return InitialPicture;
 }
 
 QLabel* frmVedicAscendantResult::captionOf(const zenthari::LagnaField& field) const {
@@ -506,7 +508,7 @@ void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
             captionOf(field)->setText(text(shown.caption) + QStringLiteral(" for ") + vedicName);
     }
 
-    picLagna->setPicturePath(SignPicturePath(zenthari::SignIndexOfVedicName(lagna_.VedicName)));
+    picLagna->setPicturePath(SignPicturePath(lagna_.EnglishName));
     picLagna->setAccessibleName(vedicName.isEmpty() ? QStringLiteral("Vedic Name") : vedicName);
 }
 

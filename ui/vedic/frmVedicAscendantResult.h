@@ -9,7 +9,7 @@
 #include <QString>
 
 #include <array>
-#include <optional>
+#include <string_view>
 
 class LinkLabel;
 class QGroupBox;
@@ -33,8 +33,9 @@ public:
     // The screen if it is loaded, otherwise null.
     static frmVedicAscendantResult* existing();
 
-    // The picture of a sign, or the picture shown before a sign is known.
-    static QString SignPicturePath(std::optional<zenthari::SignIndex> sign);
+    // The picture of the sign a record names in English (the sign pictures are kept under the
+    // English sign names, matched exactly), or the picture shown before a sign is known.
+    static QString SignPicturePath(std::string_view englishName);
 
 protected:
     QWidget* firstFocus() const override;
