@@ -1,8 +1,11 @@
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 # `make fuzz`, `make bench` and `make screenshots` are run on demand.
 JOBS ?= $(shell nproc)
-# Seconds each fuzz target runs in `make fuzz`.
+# Seconds each fuzz target runs in `make fuzz`; or, when FUZZ_RUNS is set, the inputs each
+# target runs, shared out over FUZZ_JOBS processes.
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
+FUZZ_JOBS ?= 1
 # Repetitions behind each median of `make bench`.
 BENCH_RUNS ?= 15
 
@@ -52,25 +55,14 @@ test-sanitize: deps
 package: configure
 	./packaging/build-deb.sh . build/default/packaging/debian build/package $(JOBS)
 
-# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS on a working copy of
-# its committed corpus; what a run finds is left in build/fuzz/findings/.
+# Builds the libFuzzer targets with clang and runs each on a working copy of its committed
+# corpus, for FUZZ_SECONDS, or for FUZZ_RUNS inputs over FUZZ_JOBS processes when they are set
+# (fuzz/run-targets.sh); what a run finds is left in build/fuzz/findings/.
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	@mkdir -p build/fuzz/findings
-	@for target in build/fuzz/fuzz/fuzz_*; do \
-		[ -f "$$target" ] && [ -x "$$target" ] || continue; \
-		name=$${target##*/fuzz_}; \
-		mkdir -p build/fuzz/corpus/$$name; \
-		echo "== $$name, $(FUZZ_SECONDS) s"; \
-		$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build/fuzz/findings/$$name- \
-			build/fuzz/corpus/$$name fuzz/corpus/$$name 2>&1 | \
-			grep -E '^(stat::number_of_executed_units|==|SUMMARY|.*invariant broken)' || true; \
-		if ls build/fuzz/findings/$$name-* >/dev/null 2>&1; then \
-			echo "$$name found inputs that break it: build/fuzz/findings/$$name-*"; exit 1; \
-		fi; \
-	done
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_RUNS=$(FUZZ_RUNS) FUZZ_JOBS=$(FUZZ_JOBS) \
+		./fuzz/run-targets.sh build/fuzz
 
 # Start-up, memory, latencies and throughput, as one table (see bench/RESULTS.md).
 bench: build
