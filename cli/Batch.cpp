@@ -6,7 +6,9 @@ namespace zenthari::cli {
 
 namespace {
 
-constexpr qsizetype ReadChunkBytes = 256 * 1024;
+// Requests are read in pieces as long as the longest line taken; answers are handed on in
+// pieces of about 256 KiB. The answer buffer grows to that once and keeps its room.
+constexpr qsizetype ReadChunkBytes = MaxBatchLineBytes;
 constexpr qsizetype WriteChunkBytes = 256 * 1024;
 
 bool isBlank(QByteArrayView line) {
@@ -18,7 +20,7 @@ bool isBlank(QByteArrayView line) {
 
 class BatchRunner {
 public:
-    explicit BatchRunner(QIODevice& out) : out_(out) { buffer_.reserve(WriteChunkBytes * 2); }
+    explicit BatchRunner(QIODevice& out) : out_(out) {}
 
     void line(QByteArrayView text) {
         ++lineNumber_;
@@ -48,7 +50,7 @@ public:
     bool flush() {
         if (!buffer_.isEmpty() && out_.write(buffer_) != buffer_.size())
             writeFailed_ = true;
-        buffer_.clear();
+        buffer_.resize(0);
         return !writeFailed_;
     }
 
