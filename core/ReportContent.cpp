@@ -82,4 +82,87 @@ std::string JoinRuns(const std::vector<ReportRun>& runs) {
     return text;
 }
 
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find(LineBreak);
+        if (end == std::string_view::npos) {
+            lines.push_back(text);
+            return lines;
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end + LineBreak.size());
+    }
+}
+
+std::string PlainText(const std::vector<ReportRun>& runs) {
+    std::string text;
+    for (const ReportRun& run : runs) {
+        const std::vector<std::string_view> lines = Lines(run.text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                text += '\n';
+            text += lines[i];
+        }
+    }
+    return text;
+}
+
+namespace {
+
+// White space that ends an address: blank, tab, line feed, vertical tab, form feed, return.
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (AsciiLower(text[i]) != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+// The length of the address prefix at the start of text, or 0 when none begins there.
+std::size_t AddressPrefixAt(std::string_view text) {
+    for (std::string_view prefix :
+         {std::string_view("http://"), std::string_view("https://"), std::string_view("www.")}) {
+        if (StartsWithIgnoringCase(text, prefix))
+            return prefix.size();
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<TextRange> WebAddresses(std::string_view text) {
+    static constexpr std::string_view SentenceEnd = ".,;:!?)]}'\"";
+    std::vector<TextRange> found;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t prefix = AddressPrefixAt(text.substr(at));
+        std::size_t end = at + prefix;
+        while (prefix > 0 && end < text.size() && !IsWhiteSpace(text[end]))
+            ++end;
+        // An address needs something after its beginning.
+        if (prefix == 0 || end == at + prefix) {
+            ++at;
+            continue;
+        }
+        std::size_t length = end - at;
+        while (length > 0 && SentenceEnd.find(text[at + length - 1]) != std::string_view::npos)
+            --length;
+        if (length > 0)
+            found.push_back({at, length});
+        at = end;
+    }
+    return found;
+}
+
 } // namespace ReportContent

@@ -4,6 +4,7 @@
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
 #include "io/ReadingFileIO.h"
+#include "io/TextConversion.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
@@ -44,11 +45,12 @@ const QString UnusablePrinterMessage =
                    "report as a PDF file with \"Save as PDF\".");
 
 QFont ReportFont() {
-    // Verdana is rarely installed outside Windows; DejaVu Sans has the same open, wide shapes.
-    QFont font(QStringLiteral("Verdana"));
-    font.setFamilies(
-        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font.setPointSizeF(9.75);
+    QStringList families;
+    for (std::string_view family : ReportContent::FontFamilies)
+        families.append(FromCore(family));
+    QFont font(families.constFirst());
+    font.setFamilies(families);
+    font.setPointSizeF(ReportContent::FontPointSize);
     return font;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/vedic/modRTB.h"
 
+#include "io/TextConversion.h"
 #include "ui/shared/modHelp.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,19 +15,17 @@
 namespace modRTB {
 
 QList<QPair<int, int>> FindWebAddresses(const QString& text) {
-    static const QRegularExpression address(QStringLiteral("(?:https?://|www\\.)[^\\s]+"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    // Punctuation that ends a sentence is not part of the address before it.
-    static const QString trailing = QStringLiteral(".,;:!?)]}'\"");
+    // The report's own rule, over the text's UTF-8 bytes; positions back in the text's
+    // characters.
+    const QByteArray utf8 = text.toUtf8();
+    const auto characters = [&utf8](std::size_t bytes) {
+        return int(QString::fromUtf8(utf8.constData(), qsizetype(bytes)).size());
+    };
     QList<QPair<int, int>> found;
-    auto it = address.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        int length = int(match.capturedLength());
-        while (length > 0 && trailing.contains(text.at(match.capturedStart() + length - 1)))
-            --length;
-        if (length > 0)
-            found.append({int(match.capturedStart()), length});
+    for (const ReportContent::TextRange& range : ReportContent::WebAddresses(
+             std::string_view(utf8.constData(), std::size_t(utf8.size())))) {
+        const int start = characters(range.start);
+        found.append({start, characters(range.start + range.length) - start});
     }
     return found;
 }
@@ -148,13 +146,12 @@ void AppendReportRuns(QTextEdit* view, const std::vector<ReportContent::ReportRu
         QTextCharFormat format;
         format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        const QStringList lines = QString::fromStdString(run.text).split(QLatin1String(
-            ReportContent::LineBreak.data(), qsizetype(ReportContent::LineBreak.size())));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string_view> lines = ReportContent::Lines(run.text);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 cursor.insertBlock(QTextBlockFormat(), format);
-            if (!lines[i].isEmpty())
-                cursor.insertText(lines[i], format);
+            if (!lines[i].empty())
+                cursor.insertText(FromCore(lines[i]), format);
         }
     }
 }
