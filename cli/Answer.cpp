@@ -109,17 +109,22 @@ QString ReadableLabel(const QString& fieldName) {
     return label;
 }
 
-QString ToReadableText(const Answer& answer) {
+QString ToReadableText(const Answer& answer, bool details) {
+    const auto shown = [details](const AnswerField& field) {
+        return field.readable == Readable::Line || (details && field.readable == Readable::Details);
+    };
     QString text;
+    if (!answer.headline.isEmpty())
+        text += answer.headline + QLatin1Char('\n');
     for (const AnswerField& field : answer.fields) {
-        if (field.isLongText)
+        if (field.isLongText || !shown(field))
             continue;
         const QString value = field.value.isString() ? field.value.toString()
                                                      : QString::number(field.value.toInteger());
         text += ReadableLabel(field.name) + QStringLiteral(": ") + value + QLatin1Char('\n');
     }
     for (const AnswerField& field : answer.fields) {
-        if (!field.isLongText)
+        if (!field.isLongText || !shown(field))
             continue;
         text += QLatin1Char('\n') + ReadableLabel(field.name) + QStringLiteral(":\n") +
                 field.value.toString() + QLatin1Char('\n');

@@ -59,12 +59,18 @@ std::optional<QString> dateError(long long month, long long day) {
     return std::nullopt;
 }
 
-AnswerField shortField(const char* name, QJsonValue value) {
-    return AnswerField{QLatin1String(name), std::move(value), false};
+AnswerField shortField(const char* name, QJsonValue value, Readable readable = Readable::Line) {
+    return AnswerField{QLatin1String(name), std::move(value), false, readable};
 }
 
-AnswerField textField(const char* name, const std::string& text) {
-    return AnswerField{QLatin1String(name), FromCore(text), false};
+AnswerField textField(const char* name, std::string_view text, Readable readable = Readable::Line) {
+    return AnswerField{QLatin1String(name), FromCore(text), false, readable};
+}
+
+// "Lagna: Vrishabha (Taurus)": the sign by both its names, as the ascendant finder shows it.
+QString lagnaHeadline(SignIndex sign) {
+    return QStringLiteral("Lagna: %1 (%2)")
+        .arg(FromCore(VedicSignNames[sign]), FromCore(EnglishSignNames[sign]));
 }
 
 AnswerField longField(const char* name, const std::string& text) {
@@ -106,11 +112,12 @@ Answer RisingSignAnswer(long long month, long long day, const QString& window) {
             QStringLiteral("no rising sign is known for %1").arg(QuoteForMessage(FromCore(key))));
 
     Answer answer;
+    answer.headline = QStringLiteral("Rising sign: ") + FromCore(risingSign);
     answer.fields = {
         textField("SunSign", sunSign),
         textField("TimeWindow", windowText),
-        textField("RisingSignKey", key),
-        textField("RisingSign", risingSign),
+        textField("RisingSignKey", key, Readable::Details),
+        textField("RisingSign", risingSign, Readable::Headline),
         textField("RulingPlanet", profile->RulingPlanet),
         textField("Symbol", profile->Symbol),
         textField("Element", profile->Element),
@@ -121,7 +128,7 @@ Answer RisingSignAnswer(long long month, long long day, const QString& window) {
         textField("LuckyDirection", profile->LuckyDirection),
         textField("LuckyColors", profile->LuckyColors),
         textField("LuckyGemstone", profile->LuckyGemstone),
-        shortField("PictureNumber", profile->PictureNumber),
+        shortField("PictureNumber", profile->PictureNumber, Readable::Details),
         longField("Looks", profile->Looks),
         longField("Nature", profile->Nature),
         longField("CareerAndFinance", profile->CareerAndFinance),
@@ -145,11 +152,12 @@ Answer LagnaAnswer(long long month, long long day, long long hour, long long min
     const int mi = static_cast<int>(minute);
     const SignIndex sign = ComputeLagnaSign(m, d, h, mi);
     Answer answer;
+    answer.headline = lagnaHeadline(sign);
     answer.fields = {
-        shortField("SignIndex", sign),
-        AnswerField{QStringLiteral("VedicName"), FromCore(VedicSignNames[sign]), false},
-        AnswerField{QStringLiteral("EnglishName"), FromCore(EnglishSignNames[sign]), false},
-        shortField("LagnaMinuteCount", LagnaMinuteCount(m, d, h, mi)),
+        shortField("SignIndex", sign, Readable::Details),
+        textField("VedicName", VedicSignNames[sign], Readable::Headline),
+        textField("EnglishName", EnglishSignNames[sign], Readable::Headline),
+        shortField("LagnaMinuteCount", LagnaMinuteCount(m, d, h, mi), Readable::Details),
     };
     return answer;
 }
@@ -163,10 +171,25 @@ Answer LagnaInfoAnswer(const QString& vedicName) {
 
     const LagnaRecord record = LagnaCatalogueEntry(*sign);
     Answer answer;
-    for (const LagnaField& field : LagnaFieldTable)
-        answer.fields.append(
-            AnswerField{FromCore(field.name), FromCore(record.*field.member), field.longText});
+    answer.headline = lagnaHeadline(*sign);
+    for (const LagnaField& field : LagnaFieldTable) {
+        const bool named =
+            field.member == &LagnaRecord::VedicName || field.member == &LagnaRecord::EnglishName;
+        answer.fields.append(AnswerField{FromCore(field.name), FromCore(record.*field.member),
+                                         field.longText,
+                                         named ? Readable::Headline : Readable::Line});
+    }
     return answer;
+}
+
+std::optional<QString> ProgramSpelling(const QString& given,
+                                       std::span<const std::string_view> names) {
+    for (std::string_view name : names) {
+        const QString spelling = FromCore(name);
+        if (given.compare(spelling, Qt::CaseInsensitive) == 0)
+            return spelling;
+    }
+    return std::nullopt;
 }
 
 std::optional<long long> ParseWholeNumber(QStringView text) {

@@ -8,6 +8,8 @@
 #include <QStringView>
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace zenthari::cli {
 
@@ -18,6 +20,11 @@ Answer SunSignAnswer(long long month, long long day);
 Answer RisingSignAnswer(long long month, long long day, const QString& window);
 Answer LagnaAnswer(long long month, long long day, long long hour, long long minute);
 Answer LagnaInfoAnswer(const QString& vedicName);
+
+// The name among `names` that `given` is, whatever its letter case, as the program spells it
+// ("10AM-Noon" is "10am-noon", "mesha" is "Mesha"); nothing when it is none of them.
+std::optional<QString> ProgramSpelling(const QString& given,
+                                       std::span<const std::string_view> names);
 
 // A command-line value as a whole number: optional sign, then decimal digits only. Values too
 // long to matter are clamped, so that the range check reports them.

@@ -1,6 +1,7 @@
 // zenthari-cli: the calculators' rules for scripts and web sites, without windows.
 
 #include "cli/Batch.h"
+#include "cli/NearestName.h"
 #include "cli/ReadingCommands.h"
 #include "cli/Requests.h"
 #include "cli/StandardStreams.h"
@@ -87,7 +88,9 @@ Commands:
   reading read FILE                                     a saved .ved reading as JSON
   reading write FILE                                    a .ved reading from JSON on standard input
 
-Every command but batch and reading prints a readable answer, or one JSON object with --json.
+The first four commands print a readable answer, or one JSON object with --json; --details
+adds the values behind the answer (the rising sign key, the lagna minute count). Windows and
+sign names may be written in any letter case. Each option may be given once.
 
 Options:
   -h, --help     Show this help; "zenthari-cli <command> --help" explains a command.
@@ -117,6 +120,15 @@ struct CommandLine {
     QCommandLineParser parser;
     QString command;
     QString usage;
+    // The command's options by their long names, in the order of its help.
+    QStringList optionNames;
+
+    void addOptions(const QList<QCommandLineOption>& options) {
+        for (const QCommandLineOption& option : options) {
+            parser.addOption(option);
+            optionNames.append(option.names().constLast());
+        }
+    }
 };
 
 // The help of one command: its own usage line, then what QCommandLineParser lists.
@@ -137,6 +149,71 @@ QCommandLineOption numberOption(const QString& name, const QString& valueName,
 const QCommandLineOption JsonOption(QStringLiteral("json"),
                                     QStringLiteral("Print one JSON object instead of text."));
 
+// An argument as the person typed it, without a value given with "=": "-m" or "--month".
+QString asTyped(const QStringList& arguments, const QString& optionName) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const QString withoutValue = argument.section(QLatin1Char('='), 0, 0);
+        QString name = withoutValue;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        if (name == optionName && name != withoutValue)
+            return withoutValue;
+    }
+    return QStringLiteral("--") + optionName;
+}
+
+QString asOptions(const QStringList& names) {
+    QStringList options;
+    for (const QString& name : names)
+        options.append(QStringLiteral("--") + name);
+    return options.join(QStringLiteral(", "));
+}
+
+// One line for the options the parser did not know, each with the known option it most likely
+// stands for.
+QString unknownOptionsMessage(const CommandLine& line, const QStringList& arguments) {
+    const QStringList unknown = line.parser.unknownOptionNames();
+    QStringList named;
+    bool unguessed = false;
+    for (const QString& name : unknown) {
+        const std::optional<QString> nearest = NearestName(name, line.optionNames);
+        const QString typed = asTyped(arguments, name);
+        if (nearest) {
+            named.append(QStringLiteral("%1 (did you mean --%2?)").arg(typed, *nearest));
+        } else {
+            named.append(typed);
+            unguessed = true;
+        }
+    }
+    QString message = QStringLiteral("%1: unknown option%2 %3")
+                          .arg(line.command, unknown.size() > 1 ? QStringLiteral("s") : QString(),
+                               named.join(QStringLiteral(", ")));
+    if (unguessed)
+        message += QStringLiteral("; the options of %1 are %2")
+                       .arg(line.command, asOptions(line.optionNames));
+    return message + QStringLiteral(" (see zenthari-cli %1 --help)").arg(line.command);
+}
+
+// The first option given more than once, as the batch refuses a field given twice: which of
+// the values was meant cannot be told.
+std::optional<QString> optionGivenTwice(const CommandLine& line) {
+    const QStringList found = line.parser.optionNames();
+    for (const QString& name : line.optionNames) {
+        if (found.count(name) < 2)
+            continue;
+        const QStringList values = line.parser.values(name);
+        const qsizetype times = found.count(name);
+        return QStringLiteral("%1: --%2 is given %3%4; give each option once")
+            .arg(line.command, name,
+                 times == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(times),
+                 values.isEmpty() ? QString()
+                                  : QStringLiteral(" (%1)").arg(values.join(QStringLiteral(", "))));
+    }
+    return std::nullopt;
+}
+
 // Parses the command's arguments; returns an exit status when the run ends here (help shown
 // or an error reported).
 std::optional<int> parseCommand(CommandLine& line, const QStringList& arguments,
@@ -147,11 +224,16 @@ std::optional<int> parseCommand(CommandLine& line, const QStringList& arguments,
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help."));
     line.parser.addOption(help);
-    if (!line.parser.parse(arguments))
+    if (!line.parser.parse(arguments)) {
+        if (!line.parser.unknownOptionNames().isEmpty())
+            return fail(unknownOptionsMessage(line, arguments));
         return fail(QStringLiteral("%1: %2 (see zenthari-cli %1 --help)")
                         .arg(line.command, line.parser.errorText()));
+    }
     if (line.parser.isSet(help))
         return printOut(commandHelp(line, details));
+    if (const std::optional<QString> twice = optionGivenTwice(line))
+        return fail(*twice);
     if (line.parser.positionalArguments().size() > positionalCount)
         return fail(QStringLiteral("%1: unexpected argument %2 (see zenthari-cli %1 --help)")
                         .arg(line.command, QuoteForMessage(line.parser.positionalArguments().at(
@@ -183,13 +265,17 @@ QString textValue(const CommandLine& line, const QString& name, QString& error) 
     return line.parser.value(name);
 }
 
-int printAnswer(const Answer& answer, bool json) {
+int printAnswer(const Answer& answer, bool json, bool details = false) {
     if (!answer.ok())
         return fail(answer.error);
     if (json)
         return printOut(QString::fromUtf8(ToJsonLine(answer)) + QLatin1Char('\n'));
-    return printOut(ToReadableText(answer));
+    return printOut(ToReadableText(answer, details));
 }
+
+const QCommandLineOption DetailsOption(
+    QStringLiteral("details"),
+    QStringLiteral("Also print the values behind the answer; --json always holds them."));
 
 const QString MonthHelp = QStringLiteral("Birth month, 1 (January) to 12 (December).");
 const QString DayHelp =
@@ -201,9 +287,9 @@ int runSunSign(const QStringList& arguments) {
     line.usage = QStringLiteral("--month M --day D [--json]");
     line.parser.setApplicationDescription(
         QStringLiteral("The Western sun sign of a birth month and day; the year plays no part."));
-    line.parser.addOptions({numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
-                            numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
-                            JsonOption});
+    line.addOptions({numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
+                     numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
+                     JsonOption});
     if (auto done =
             parseCommand(line, arguments,
                          QStringLiteral("Example: zenthari-cli sun-sign --month 2 --day 29\n"
@@ -221,23 +307,24 @@ int runSunSign(const QStringList& arguments) {
 int runRisingSign(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("rising-sign");
-    line.usage = QStringLiteral("--month M --day D --window W [--json]");
+    line.usage = QStringLiteral("--month M --day D --window W [--json | --details]");
     line.parser.setApplicationDescription(
         QStringLiteral("The rising sign for a birth date and two-hour birth-time window, with the "
                        "rising sign's profile."));
-    line.parser.addOptions(
-        {numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
-         numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
-         QCommandLineOption(QStringLiteral("window"),
-                            QStringLiteral("Birth-time window, exactly one of: ") +
-                                names(TimeWindowLabels) + QLatin1Char('.'),
-                            QStringLiteral("W")),
-         JsonOption});
+    line.addOptions({numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
+                     numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
+                     QCommandLineOption(QStringLiteral("window"),
+                                        QStringLiteral("Birth-time window, one of (in any letter "
+                                                       "case): ") +
+                                            names(TimeWindowLabels) + QLatin1Char('.'),
+                                        QStringLiteral("W")),
+                     JsonOption, DetailsOption});
     if (auto done = parseCommand(
             line, arguments,
             QStringLiteral(
                 "Example: zenthari-cli rising-sign --month 8 --day 1 --window 10am-noon\n"
-                "  Sun sign: Leo ... Rising sign: Scorpio, then the profile.\n"
+                "  Rising sign: Scorpio, then Sun sign: Leo ... and the profile.\n"
+                "--details adds the rising sign key (Leo-10am-noon) and the picture number.\n"
                 "JSON fields: SunSign, TimeWindow, RisingSignKey, RisingSign, RulingPlanet, "
                 "Symbol,\nElement, SignColor, TypeOfSign, LuckyDays, LuckyNumbers, LuckyDirection, "
                 "LuckyColors,\nLuckyGemstone, PictureNumber, Looks, Nature, CareerAndFinance, "
@@ -249,27 +336,33 @@ int runRisingSign(const QStringList& arguments) {
     const QString window = textValue(line, QStringLiteral("window"), error);
     if (!error.isEmpty())
         return fail(error);
-    return printAnswer(RisingSignAnswer(*month, *day, window), line.parser.isSet(JsonOption));
+    const std::optional<QString> label = ProgramSpelling(window, TimeWindowLabels);
+    if (!label)
+        return fail(QStringLiteral("unknown time window %1; the windows are %2")
+                        .arg(QuoteForMessage(window), names(TimeWindowLabels)));
+    return printAnswer(RisingSignAnswer(*month, *day, *label), line.parser.isSet(JsonOption),
+                       line.parser.isSet(DetailsOption));
 }
 
 int runLagna(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("lagna");
-    line.usage = QStringLiteral("--month M --day D --hour H --minute MI [--json]");
+    line.usage = QStringLiteral("--month M --day D --hour H --minute MI [--json | --details]");
     line.parser.setApplicationDescription(
         QStringLiteral("The Vedic ascendant (lagna) sign of a birth month, day and clock time. "
                        "Year, seconds and place do not change it."));
-    line.parser.addOptions({numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
-                            numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
-                            numberOption(QStringLiteral("hour"), QStringLiteral("H"),
-                                         QStringLiteral("Hour of birth, 0 to 23.")),
-                            numberOption(QStringLiteral("minute"), QStringLiteral("MI"),
-                                         QStringLiteral("Minute of birth, 0 to 59.")),
-                            JsonOption});
+    line.addOptions({numberOption(QStringLiteral("month"), QStringLiteral("M"), MonthHelp),
+                     numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
+                     numberOption(QStringLiteral("hour"), QStringLiteral("H"),
+                                  QStringLiteral("Hour of birth, 0 to 23.")),
+                     numberOption(QStringLiteral("minute"), QStringLiteral("MI"),
+                                  QStringLiteral("Minute of birth, 0 to 59.")),
+                     JsonOption, DetailsOption});
     if (auto done = parseCommand(
             line, arguments,
             QStringLiteral("Example: zenthari-cli lagna --month 3 --day 15 --hour 10 --minute 30\n"
-                           "  Vedic name: Vrishabha (Taurus), lagna minute count 246.\n"
+                           "  Lagna: Vrishabha (Taurus)\n"
+                           "--details adds the sign index (1) and the lagna minute count (246).\n"
                            "JSON fields: SignIndex (0 Aries ... 11 Pisces), VedicName, "
                            "EnglishName,\nLagnaMinuteCount (folded into 1..1440).\n")))
         return *done;
@@ -280,7 +373,8 @@ int runLagna(const QStringList& arguments) {
     const auto minute = numberValue(line, QStringLiteral("minute"), error);
     if (!error.isEmpty())
         return fail(error);
-    return printAnswer(LagnaAnswer(*month, *day, *hour, *minute), line.parser.isSet(JsonOption));
+    return printAnswer(LagnaAnswer(*month, *day, *hour, *minute), line.parser.isSet(JsonOption),
+                       line.parser.isSet(DetailsOption));
 }
 
 int runLagnaInfo(const QStringList& arguments) {
@@ -289,13 +383,11 @@ int runLagnaInfo(const QStringList& arguments) {
     line.usage = QStringLiteral("--vedic NAME [--json]");
     line.parser.setApplicationDescription(
         QStringLiteral("The 27 facts of a Vedic ascendant sign."));
-    line.parser.addOptions(
-        {QCommandLineOption(
-             QStringLiteral("vedic"),
-             QStringLiteral("Vedic sign name, exactly (case-sensitive, no blanks): ") +
-                 names(VedicSignNames) + QLatin1Char('.'),
-             QStringLiteral("NAME")),
-         JsonOption});
+    line.addOptions({QCommandLineOption(QStringLiteral("vedic"),
+                                        QStringLiteral("Vedic sign name, in any letter case: ") +
+                                            names(VedicSignNames) + QLatin1Char('.'),
+                                        QStringLiteral("NAME")),
+                     JsonOption});
     if (auto done =
             parseCommand(line, arguments,
                          QStringLiteral("Example: zenthari-cli lagna-info --vedic Thula\n"
@@ -308,7 +400,19 @@ int runLagnaInfo(const QStringList& arguments) {
     const QString vedic = textValue(line, QStringLiteral("vedic"), error);
     if (!error.isEmpty())
         return fail(error);
-    return printAnswer(LagnaInfoAnswer(vedic), line.parser.isSet(JsonOption));
+    const std::optional<QString> name = ProgramSpelling(vedic, VedicSignNames);
+    if (!name) {
+        // An English name is a common slip: say which Vedic name it is.
+        const std::optional<QString> english = ProgramSpelling(vedic, EnglishSignNames);
+        const QString hint =
+            english ? QStringLiteral("; %1 is the English name of %2")
+                          .arg(*english, FromCore(VedicSignNames[static_cast<std::size_t>(
+                                             *SignIndexOfEnglishName(english->toStdString()))]))
+                    : QString();
+        return fail(QStringLiteral("unknown Vedic sign name %1%2; the Vedic names are %3")
+                        .arg(QuoteForMessage(vedic), hint, names(VedicSignNames)));
+    }
+    return printAnswer(LagnaInfoAnswer(*name), line.parser.isSet(JsonOption));
 }
 
 int runBatch(const QStringList& arguments) {
@@ -359,8 +463,8 @@ int runReading(const QStringList& arguments) {
     line.parser.setApplicationDescription(QStringLiteral(
         "Saved ascendant readings (.ved files, as the program saves and opens them)."));
     // The answer is always JSON; --json is taken as well, so that scripts can pass it everywhere.
-    line.parser.addOption(QCommandLineOption(
-        QStringLiteral("json"), QStringLiteral("Taken for symmetry: read always prints JSON.")));
+    line.addOptions({QCommandLineOption(
+        QStringLiteral("json"), QStringLiteral("Taken for symmetry: read always prints JSON."))});
     line.parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("read or write."));
     line.parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The reading file."));
     if (auto done = parseCommand(
@@ -447,10 +551,16 @@ int main(int argc, char* argv[]) {
          {"lagna-info", runLagnaInfo},
          {"batch", runBatch},
          {"reading", runReading}}};
-    for (const auto& [name, run] : commands)
+    QStringList commandNames;
+    for (const auto& [name, run] : commands) {
         if (command == QLatin1String(name))
             return run(rest);
-    return fail(QStringLiteral("unknown command %1; the commands are sun-sign, rising-sign, lagna, "
-                               "lagna-info, batch and reading (see zenthari-cli --help)")
-                    .arg(QuoteForMessage(command)));
+        commandNames.append(QLatin1String(name));
+    }
+    const std::optional<QString> nearest = NearestName(command, commandNames);
+    return fail(
+        QStringLiteral("unknown command %1%2; the commands are %3 (see zenthari-cli --help)")
+            .arg(QuoteForMessage(command),
+                 nearest ? QStringLiteral(" (did you mean %1?)").arg(*nearest) : QString(),
+                 commandNames.join(QStringLiteral(", "))));
 }

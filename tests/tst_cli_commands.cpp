@@ -128,6 +128,14 @@ private slots:
     void readingWriteRefuses_data();
     void readingWriteRefuses();
     void readingReadCopesWithBadFiles();
+    void readableAnswersLeadWithWhatWasAsked_data();
+    void readableAnswersLeadWithWhatWasAsked();
+    void letterCaseIsForgiven_data();
+    void letterCaseIsForgiven();
+    void optionGivenTwiceIsRefused_data();
+    void optionGivenTwiceIsRefused();
+    void unknownOptionNamesTheNearest_data();
+    void unknownOptionNamesTheNearest();
 };
 
 // Each row: arguments; the fields the JSON answer must hold; a line the readable answer shows.
@@ -173,21 +181,21 @@ void CliCommandsTest::answers_data() {
                        {"VedicName", "Vrishabha"},
                        {"EnglishName", "Taurus"},
                        {"LagnaMinuteCount", 246}}
-        << "Vedic name: Vrishabha";
+        << "Lagna: Vrishabha (Taurus)";
     QTest::newRow("lagna count 1440 stays")
         << QStringList{"lagna", "--month", "1", "--day", "1", "--hour", "11", "--minute", "50"}
         << QVariantMap{{"SignIndex", 11}, {"VedicName", "Meena"}, {"LagnaMinuteCount", 1440}}
-        << "Lagna minute count: 1440";
+        << "Lagna: Meena (Pisces)";
     QTest::newRow("lagna 30 June 23:59 folds twice")
         << QStringList{"lagna", "--month", "6", "--day", "30", "--hour", "23", "--minute", "59"}
-        << QVariantMap{{"VedicName", "Meena"}, {"LagnaMinuteCount", 6}} << "English name: Pisces";
+        << QVariantMap{{"VedicName", "Meena"}, {"LagnaMinuteCount", 6}} << "Lagna: Meena (Pisces)";
     QTest::newRow("lagna 1 July 01:07 is Mesha")
         << QStringList{"lagna", "--month", "7", "--day", "1", "--hour", "1", "--minute", "7"}
         << QVariantMap{{"SignIndex", 0}, {"VedicName", "Mesha"}, {"LagnaMinuteCount", 77}}
-        << "Sign index: 0";
+        << "Lagna: Mesha (Aries)";
     QTest::newRow("lagna on 29 February")
         << QStringList{"lagna", "--month", "2", "--day", "29", "--hour", "0", "--minute", "0"}
-        << QVariantMap{{"LagnaMinuteCount", 966}} << "Lagna minute count: 966";
+        << QVariantMap{{"LagnaMinuteCount", 966}} << "Lagna: Vrischika (Scorpio)";
     QTest::newRow("lagna-info Makara") << QStringList{"lagna-info", "--vedic", "Makara"}
                                        << QVariantMap{{"VedicName", "Makara"},
                                                       {"Symbol", "The Crocodile"},
@@ -312,9 +320,6 @@ void CliCommandsTest::badInputIsRefused_data() {
     QTest::newRow("sun sign missing day") << QStringList{"sun-sign", "--month", "2"} << "--day";
     QTest::newRow("lagna missing minute")
         << QStringList{"lagna", "--month", "1", "--day", "1", "--hour", "1"} << "--minute";
-    QTest::newRow("window in other case")
-        << QStringList{"rising-sign", "--month", "1", "--day", "1", "--window", "10AM-noon"}
-        << "window";
     QTest::newRow("window with blanks")
         << QStringList{"rising-sign", "--month", "1", "--day", "1", "--window", "10am - noon"}
         << "window";
@@ -325,10 +330,9 @@ void CliCommandsTest::badInputIsRefused_data() {
         << "June 31";
     QTest::newRow("English name for Vedic")
         << QStringList{"lagna-info", "--vedic", "Aries"} << "Vedic";
-    QTest::newRow("Vedic lower case") << QStringList{"lagna-info", "--vedic", "mesha"} << "Vedic";
     QTest::newRow("Vedic with blank") << QStringList{"lagna-info", "--vedic", " Mesha"} << "Vedic";
     QTest::newRow("Vedic Tula") << QStringList{"lagna-info", "--vedic", "Tula"} << "Vedic";
-    QTest::newRow("Vedic missing") << QStringList{"lagna-info", "--json"} << "--vedic";
+    QTest::newRow("Vedic missing") << QStringList{"lagna-info"} << "--vedic";
     QTest::newRow("unknown command") << QStringList{"moon-sign"} << "unknown command";
     QTest::newRow("no command") << QStringList{} << "Usage";
     QTest::newRow("unknown option")
@@ -748,6 +752,189 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
     QCOMPARE(answer.size(), ReadingFieldCount);
     for (auto it = answer.begin(); it != answer.end(); ++it)
         QVERIFY(it.value().isString());
+}
+
+// Each row: arguments; the first line of the readable answer; lines it leaves to --details (and
+// shows with it, when the command has it).
+void CliCommandsTest::readableAnswersLeadWithWhatWasAsked_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QStringList>("detailLines");
+    QTest::addColumn<bool>("hasDetails");
+
+    QTest::newRow("sun sign") << QStringList{"sun-sign", "--month", "2", "--day", "29"}
+                              << "Sun sign: Pisces" << QStringList{} << false;
+    QTest::newRow("rising sign") << QStringList{"rising-sign", "--month",  "8",        "--day",
+                                                "1",           "--window", "10am-noon"}
+                                 << "Rising sign: Scorpio"
+                                 << QStringList{"Rising sign key: Leo-10am-noon",
+                                                "Picture number: 8"}
+                                 << true;
+    QTest::newRow("lagna") << QStringList{"lagna",  "--month", "3",        "--day", "15",
+                                          "--hour", "10",      "--minute", "30"}
+                           << "Lagna: Vrishabha (Taurus)"
+                           << QStringList{"Sign index: 1", "Lagna minute count: 246"} << true;
+    QTest::newRow("lagna-info") << QStringList{"lagna-info", "--vedic", "Thula"}
+                                << "Lagna: Thula (Libra)" << QStringList{} << false;
+}
+
+void CliCommandsTest::readableAnswersLeadWithWhatWasAsked() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, headline);
+    QFETCH(QStringList, detailLines);
+    QFETCH(bool, hasDetails);
+
+    const Run plain = runCli(arguments);
+    QCOMPARE(plain.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(plain.out).split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), headline);
+    // The headline says it once; nothing repeats it below.
+    const QString answered = headline.section(QStringLiteral(": "), 1);
+    QCOMPARE(
+        QString::fromUtf8(plain.out).count(QStringLiteral(": ") + answered + QLatin1Char('\n')), 1);
+    for (const QString& line : detailLines)
+        QVERIFY2(!lines.contains(line), qPrintable(line));
+    if (!hasDetails) {
+        QCOMPARE(runCli(arguments + QStringList{"--details"}).exitCode, 2);
+        return;
+    }
+
+    const Run detailed = runCli(arguments + QStringList{"--details"});
+    QCOMPARE(detailed.exitCode, 0);
+    const QStringList detailedLines = QString::fromUtf8(detailed.out).split(QLatin1Char('\n'));
+    QCOMPARE(detailedLines.first(), headline);
+    for (const QString& line : detailLines)
+        QVERIFY2(detailedLines.contains(line), qPrintable(line));
+    // JSON holds every value already; --details changes nothing there.
+    QCOMPARE(runCli(arguments + QStringList{"--json", "--details"}).out,
+             runCli(arguments + QStringList{"--json"}).out);
+}
+
+// Each row: arguments; a JSON field of the answer and its value as the program spells it.
+void CliCommandsTest::letterCaseIsForgiven_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("spelling");
+    QTest::addColumn<QString>("headline");
+
+    const auto rising = [](const QString& window) {
+        return QStringList{"rising-sign", "--month", "8", "--day", "1", "--window", window};
+    };
+    QTest::newRow("window in capitals") << rising("10AM-NOON") << "RisingSignKey"
+                                        << "Leo-10am-noon"
+                                        << "Rising sign: Scorpio";
+    QTest::newRow("window, words capitalised") << rising("Midnight-2Am") << "TimeWindow"
+                                               << "midnight-2am"
+                                               << "Rising sign: Gemini";
+    QTest::newRow("Vedic name in small letters")
+        << QStringList{"lagna-info", "--vedic", "mesha"} << "VedicName"
+        << "Mesha"
+        << "Lagna: Mesha (Aries)";
+    QTest::newRow("Vedic name in capitals")
+        << QStringList{"lagna-info", "--vedic", "VRISCHIKA"} << "VedicName"
+        << "Vrischika"
+        << "Lagna: Vrischika (Scorpio)";
+    QTest::newRow("Vedic name, mixed")
+        << QStringList{"lagna-info", "--vedic", "tHULA"} << "EnglishName"
+        << "Libra"
+        << "Lagna: Thula (Libra)";
+}
+
+void CliCommandsTest::letterCaseIsForgiven() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, field);
+    QFETCH(QString, spelling);
+    QFETCH(QString, headline);
+
+    const Run json = runCli(arguments + QStringList{"--json"});
+    QCOMPARE(json.exitCode, 0);
+    QCOMPARE(parseObject(json.out).value(field).toString(), spelling);
+    const Run text = runCli(arguments);
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(text.out).section(QLatin1Char('\n'), 0, 0), headline);
+
+    // The batch answers programs, which send the names as the program writes them: it stays
+    // exact, as it always was.
+    const Run batch =
+        runCli({"batch"}, R"({"op":"lagna-info","vedic":"mesha"})"
+                          "\n"
+                          R"({"op":"rising-sign","month":8,"day":1,"window":"10AM-NOON"})"
+                          "\n");
+    QCOMPARE(batch.exitCode, 1);
+    for (const QByteArray& line : outputLines(batch.out))
+        QVERIFY2(parseObject(line).contains("error"), line.constData());
+}
+
+// Each row: arguments, and what the message says.
+void CliCommandsTest::optionGivenTwiceIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("day twice") << QStringList{"sun-sign", "--month", "1", "--day",
+                                              "20",       "--day",   "21"}
+                               << "sun-sign: --day is given twice (20, 21); give each option once";
+    QTest::newRow("the same value twice, one with =")
+        << QStringList{"sun-sign", "--month=1", "--month", "1", "--day", "2"}
+        << "--month is given twice (1, 1)";
+    QTest::newRow("three times") << QStringList{"sun-sign", "--day", "1",       "--day", "2",
+                                                "-day",     "3",     "--month", "1"}
+                                 << "--day is given 3 times (1, 2, 3)";
+    QTest::newRow("a window twice")
+        << QStringList{"rising-sign", "--month", "1",        "--day",  "1",
+                       "--window",    "4am-6am", "--window", "2am-4am"}
+        << "rising-sign: --window is given twice (4am-6am, 2am-4am)";
+    QTest::newRow("json twice") << QStringList{"lagna", "--month", "1",     "--day",
+                                               "1",     "--hour",  "1",     "--minute",
+                                               "1",     "--json",  "--json"}
+                                << "lagna: --json is given twice; give each option once";
+    QTest::newRow("vedic twice") << QStringList{"lagna-info", "--vedic", "Thula", "--vedic",
+                                                "Meena"}
+                                 << "--vedic is given twice (Thula, Meena)";
+}
+
+void CliCommandsTest::optionGivenTwiceIsRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.out.isEmpty(), run.out.constData());
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+}
+
+// Each row: arguments, and what the one line on standard error says.
+void CliCommandsTest::unknownOptionNamesTheNearest_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("short letters")
+        << QStringList{"sun-sign", "-m", "3", "-d", "5"}
+        << "sun-sign: unknown options -m (did you mean --month?), -d (did you mean --day?)";
+    QTest::newRow("a letter too many")
+        << QStringList{"lagna", "--month", "1", "--day", "1", "--hour", "1", "--minutes", "5"}
+        << "lagna: unknown option --minutes (did you mean --minute?)";
+    QTest::newRow("a letter left out")
+        << QStringList{"rising-sign", "--month", "1", "--day", "1", "--windw", "4am-6am"}
+        << "unknown option --windw (did you mean --window?)";
+    QTest::newRow("letters swapped, value after =")
+        << QStringList{"sun-sign", "--month", "1", "--dya=5"}
+        << "unknown option --dya (did you mean --day?)";
+    QTest::newRow("capital letter") << QStringList{"lagna-info", "--Vedic", "Thula"}
+                                    << "unknown option --Vedic (did you mean --vedic?)";
+    QTest::newRow("nothing near")
+        << QStringList{"sun-sign", "--month", "1", "--day", "1", "--year", "1990"}
+        << "sun-sign: unknown option --year; the options of sun-sign are --month, --day, --json";
+    QTest::newRow("command") << QStringList{"lagan", "--month", "1"}
+                             << "unknown command \"lagan\" (did you mean lagna?)";
+}
+
+void CliCommandsTest::unknownOptionNamesTheNearest() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
 }
 
 QTEST_GUILESS_MAIN(CliCommandsTest)
