@@ -3,6 +3,7 @@
 #include "cli/Batch.h"
 #include "cli/NearestName.h"
 #include "cli/ReadingCommands.h"
+#include "cli/ReportCommand.h"
 #include "cli/Requests.h"
 #include "cli/StandardStreams.h"
 #include "common/Version.h"
@@ -84,6 +85,7 @@ Commands:
   rising-sign  --month M --day D --window W             the rising sign and its profile
   lagna        --month M --day D --hour H --minute MI   the Vedic ascendant sign
   lagna-info   --vedic NAME                             the 27 facts of a Vedic sign
+  report       [--html] FILE                            the printed report of a reading
   batch                                                 JSON Lines requests on standard input
   reading read FILE                                     a saved .ved reading as JSON
   reading write FILE                                    a .ved reading from JSON on standard input
@@ -516,6 +518,60 @@ int runReading(const QStringList& arguments) {
     return 0;
 }
 
+int runReport(const QStringList& arguments) {
+    CommandLine line;
+    line.command = QStringLiteral("report");
+    line.usage = QStringLiteral("[--html] FILE | [--html] -");
+    line.parser.setApplicationDescription(QStringLiteral(
+        "The report of a saved ascendant reading, as the program shows and prints it: the lagna "
+        "sign's facts in eight sections, each closed by a credit line. Like the program's report "
+        "it holds the sign's facts only, never the person's name, birth data or place."));
+    const QCommandLineOption html(
+        QStringLiteral("html"),
+        QStringLiteral("Print the report as an HTML page, with its colours and bold headings, "
+                       "instead of text."));
+    line.addOptions({html});
+    line.parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A saved .ved reading, or - for the reading as JSON on standard input."));
+    if (auto done = parseCommand(
+            line, arguments,
+            QStringLiteral(
+                "FILE  a reading saved by the program (a .ved file).\n"
+                "-     the reading as one JSON object on standard input, in the form that\n"
+                "      zenthari-cli reading read prints (the 15 fields, each a JSON string).\n"
+                "The reading must be one the program calculates: a month name (in any language),\n"
+                "the day, year, hour, minute and second as its lists hold them (1 to 31, 1900 to\n"
+                "2050, 0 to 23, 0 to 59, 0 to 59), a name, the six coordinate parts, and a date\n"
+                "that exists; anything else is refused with the reason.\n"
+                "The text is the report's text exactly, its last line the credit line without a\n"
+                "line break after it. The HTML page is self-contained, every text in it escaped.\n"
+                "Example: zenthari-cli report asha.ved\n"
+                "         zenthari-cli reading read asha.ved | zenthari-cli report --html - > "
+                "asha.html\n"),
+            1))
+        return *done;
+    const QStringList positional = line.parser.positionalArguments();
+    if (positional.isEmpty())
+        return fail(QStringLiteral("report: name a reading FILE, or - for the reading as JSON on "
+                                   "standard input (see zenthari-cli report --help)"));
+    const QString source = positional.at(0);
+
+    if (StandardOutputWasClosed())
+        return fail(QStringLiteral("cannot write the report: %1").arg(OutputClosed));
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
+    StandardInput in;
+    QString messages;
+    const int status =
+        RunReport(source, line.parser.isSet(html) ? ReportFormat::Html : ReportFormat::Text, in,
+                  out, messages);
+    if (status != 0)
+        return fail(QStringLiteral("report: ") + messages);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -544,11 +600,12 @@ int main(int argc, char* argv[]) {
     // The command's own parser sees the program name and the arguments after the command.
     QStringList rest = arguments.mid(2);
     rest.prepend(arguments.at(0));
-    const std::array<std::pair<const char*, std::function<int(const QStringList&)>>, 6> commands = {
+    const std::array<std::pair<const char*, std::function<int(const QStringList&)>>, 7> commands = {
         {{"sun-sign", runSunSign},
          {"rising-sign", runRisingSign},
          {"lagna", runLagna},
          {"lagna-info", runLagnaInfo},
+         {"report", runReport},
          {"batch", runBatch},
          {"reading", runReading}}};
     QStringList commandNames;
