@@ -85,7 +85,7 @@ Commands:
   rising-sign  --month M --day D --window W             the rising sign and its profile
   lagna        --month M --day D --hour H --minute MI   the Vedic ascendant sign
   lagna-info   --vedic NAME                             the 27 facts of a Vedic sign
-  report       [--html] FILE                            the printed report of a reading
+  report       [--html] FILE|-                          the formatted report of a reading
   batch                                                 JSON Lines requests on standard input
   reading read FILE                                     a saved .ved reading as JSON
   reading write FILE                                    a .ved reading from JSON on standard input
@@ -392,8 +392,8 @@ int runLagnaInfo(const QStringList& arguments) {
                      JsonOption});
     if (auto done =
             parseCommand(line, arguments,
-                         QStringLiteral("Example: zenthari-cli lagna-info --vedic Thula\n"
-                                        "") +
+                         QStringLiteral("Example: zenthari-cli lagna-info --vedic thula\n"
+                                        "  Lagna: Thula (Libra), then its 25 other facts.\n") +
                              wrapped(QStringLiteral("JSON fields: ") +
                                      names(fieldNames(LagnaFieldTable)) + QLatin1Char('.')) +
                              QLatin1Char('\n')))
@@ -521,7 +521,7 @@ int runReading(const QStringList& arguments) {
 int runReport(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("report");
-    line.usage = QStringLiteral("[--html] FILE | [--html] -");
+    line.usage = QStringLiteral("[--html] FILE|-");
     line.parser.setApplicationDescription(QStringLiteral(
         "The report of a saved ascendant reading, as the program shows and prints it: the lagna "
         "sign's facts in eight sections, each closed by a credit line. Like the program's report "

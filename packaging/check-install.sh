@@ -43,6 +43,7 @@ check "zenthari and zenthari-cli are on the PATH" \
     bash -c 'command -v zenthari && command -v zenthari-cli && zenthari-cli --version'
 # The desktop's own tools, as a desktop system has them.
 sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps binutils \
+    bash-completion pkgconf \
     >"$work/tools.log" 2>&1 || { echo "FAILED  installing the tools"; tail "$work/tools.log"; exit 1; }
 
 # Printing is a module the program loads when the first report is printed: it must be where the
@@ -59,6 +60,21 @@ check "the printing module is installed with every library it needs" printing_mo
 
 check "man zenthari-cli shows the manual" \
     bash -c 'MANPAGER=cat MANWIDTH=80 man zenthari-cli | head -n 8 && man -w zenthari'
+
+# Tab completion: bash-completion loads a command's script from its folder when Tab is first
+# pressed after the command's name.
+completion_loaded() {
+    local folder program
+    folder=$(pkg-config --variable=completionsdir bash-completion) || return 1
+    for program in zenthari zenthari-cli; do
+        dpkg -L zenthari | grep -qx "$folder/$program" || { echo "$folder/$program is not installed"; return 1; }
+        bash -c 'source /usr/share/bash-completion/bash_completion
+                 if declare -F _comp_load >/dev/null; then _comp_load "$1"; else __load_completion "$1"; fi
+                 complete -p "$1"' completion "$program" | tee /dev/stderr | grep -q "^complete -F .* $program\$" ||
+            return 1
+    done
+}
+check "bash-completion loads the completion of zenthari and zenthari-cli" completion_loaded
 
 reading=$work/x.ved
 echo '{"Name":"Asha","Month":"March","Day":"15","Year":"1990","Hour":"10","Minute":"30",

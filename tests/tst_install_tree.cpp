@@ -183,6 +183,8 @@ private slots:
     void scalableIcons();
     void manPages_data();
     void manPages();
+    void bashCompletion_data();
+    void bashCompletion();
 
 private:
     QString share(const QString& path) const {
@@ -443,6 +445,37 @@ void TestInstallTree::manPages() {
         QVERIFY(text.contains(QStringLiteral("[FILE]")));
         QVERIFY(text.contains(QStringLiteral(".ved")));
     }
+}
+
+void TestInstallTree::bashCompletion_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("zenthari") << QStringLiteral("zenthari") << QStringLiteral("zenthari --h")
+                              << QStringLiteral("--help");
+    QTest::newRow("zenthari-cli") << QStringLiteral("zenthari-cli")
+                                  << QStringLiteral("zenthari-cli rep") << QStringLiteral("report");
+}
+
+void TestInstallTree::bashCompletion() {
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QFETCH(QString, offered);
+    // Where bash-completion looks for a command's completion: a file named as the command.
+    const QString script = share(QStringLiteral("bash-completion/completions/")) + name;
+    QVERIFY2(QFileInfo(script).isFile(), qPrintable(script + " is missing"));
+    // Loaded as bash-completion loads it, it completes for that command.
+    const Finished completed =
+        run(QStringLiteral("bash"),
+            {QStringLiteral("--norc"), QStringLiteral("--noprofile"), QStringLiteral("-c"),
+             QStringLiteral("source \"$1\" || exit 3; read -r -a COMP_WORDS <<<\"$2\"; "
+                            "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                            "function=$(complete -p \"$3\" | sed -E 's/.* -F ([^ ]+) .*/\\1/'); "
+                            "\"$function\" \"$3\" \"${COMP_WORDS[COMP_CWORD]}\" \"\"; "
+                            "printf '%s\\n' \"${COMPREPLY[@]}\""),
+             QStringLiteral("completion"), script, line, name});
+    QVERIFY2(completed.ran && completed.exitCode == 0, qPrintable(describe(completed)));
+    QCOMPARE(completed.out, offered + QLatin1Char('\n'));
 }
 
 int main(int argc, char* argv[]) {

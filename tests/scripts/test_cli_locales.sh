@@ -37,6 +37,10 @@ cases=(
     "refused name|               |lagna-info --vedic Tula"
     "batch|{\"op\":\"lagna\",\"month\":8,\"day\":5,\"hour\":23,\"minute\":59}|batch"
     "reading read|               |reading read $work/zoe.ved"
+    "letter case|                |lagna-info --vedic tHULA"
+    "report|                     |report $work/zoe.ved"
+    "report html|                |report --html $work/zoe.ved"
+    "report json|$reading|report -"
 )
 printf '%s' "$reading" | "$cli" reading write "$work/zoe.ved" || fail "writing the sample reading"
 for entry in "${cases[@]}"; do
