@@ -244,15 +244,17 @@ QByteArray ReportHtml(const std::vector<ReportContent::ReportRun>& runs) {
                                   "</head>\n"
                                   "<body style=\"background:#ffffff;color:#000000\">\n")
                        .arg(title);
-    // The report's font and size; its lines keep their blanks and wrap as the window wraps them.
+    // The report's font and size.
     html += QStringLiteral("<div style=\"%1\">\n")
-                .arg(escaped(QStringLiteral("font-family:%1;font-size:%2pt;white-space:pre-wrap")
+                .arg(escaped(QStringLiteral("font-family:%1;font-size:%2pt")
                                  .arg(fontFamilies())
                                  .arg(ReportContent::FontPointSize)));
     for (const std::vector<Piece>& line : paragraphs(runs)) {
-        // An empty line keeps its height, as an empty paragraph does in the window.
-        html += QStringLiteral("<p style=\"margin:0;min-height:1.2em\">") + paragraphHtml(line) +
-                QStringLiteral("</p>\n");
+        // Each line keeps its blanks and wraps as the window wraps it; an empty line keeps its
+        // height, as an empty paragraph does in the window. (Kept to the lines: the line breaks
+        // between them in the page are no part of the report.)
+        html += QStringLiteral("<p style=\"margin:0;min-height:1.2em;white-space:pre-wrap\">") +
+                paragraphHtml(line) + QStringLiteral("</p>\n");
     }
     html += QStringLiteral("</div>\n</body>\n</html>\n");
     return html.toUtf8();
