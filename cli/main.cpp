@@ -309,7 +309,7 @@ int runSunSign(const QStringList& arguments) {
 int runRisingSign(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("rising-sign");
-    line.usage = QStringLiteral("--month M --day D --window W [--json | --details]");
+    line.usage = QStringLiteral("--month M --day D --window W [--json] [--details]");
     line.parser.setApplicationDescription(
         QStringLiteral("The rising sign for a birth date and two-hour birth-time window, with the "
                        "rising sign's profile."));
@@ -349,7 +349,7 @@ int runRisingSign(const QStringList& arguments) {
 int runLagna(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("lagna");
-    line.usage = QStringLiteral("--month M --day D --hour H --minute MI [--json | --details]");
+    line.usage = QStringLiteral("--month M --day D --hour H --minute MI [--json] [--details]");
     line.parser.setApplicationDescription(
         QStringLiteral("The Vedic ascendant (lagna) sign of a birth month, day and clock time. "
                        "Year, seconds and place do not change it."));
