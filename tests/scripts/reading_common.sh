@@ -16,10 +16,11 @@ write_reading() {
         fail "could not write the reading $1"
 }
 
-# sign_of MONTH_NUMBER DAY HOUR MINUTE: the lagna sign the rules give for that birth.
+# sign_of MONTH_NUMBER DAY HOUR MINUTE: the lagna sign the rules give for that birth, read from
+# the JSON answer, which is what programs are to read.
 sign_of() {
-    "$ZENTHARI_CLI" lagna --month "$1" --day "$2" --hour "$3" --minute "$4" |
-        sed -n 's/^Vedic name: //p'
+    "$ZENTHARI_CLI" lagna --month "$1" --day "$2" --hour "$3" --minute "$4" --json |
+        sed -n 's/.*"VedicName":"\([^"]*\)".*/\1/p'
 }
 
 # results FILE: how many readings the copy writing FILE has reported.
