@@ -213,7 +213,11 @@ ReadingReport ReportOfReading(const ReadingRecord& reading, const QString& siteA
         }
         numbers[i] = *entry;
     }
-    const auto [day, year, hour, minute, second] = numbers;
+    // The second is checked like the others, but no part of the sign.
+    const int day = numbers[0];
+    const int year = numbers[1];
+    const int hour = numbers[2];
+    const int minute = numbers[3];
     for (const auto member : RequiredFields) {
         if (TrimBlanks(reading.*member).empty()) {
             report.error = QStringLiteral("the reading has no %1, which the calculator needs")
