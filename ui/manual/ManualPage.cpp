@@ -10,6 +10,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -108,10 +111,14 @@ ManualText::ManualText(const QString& html, const QMap<QString, QSize>& pictures
         palette.setColor(group, QPalette::Text, Theme::Ink);
     }
     setPalette(palette);
+    // The room around the view is the page too.
+    setAutoFillBackground(true);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     document()->setDefaultStyleSheet(StyleSheet());
+    // Pictures are fitted to the lines as the text changes width; nothing of that is to undo.
+    document()->setUndoRedoEnabled(false);
     setHtml(unbrokenCommands(html));
 }
 
@@ -143,18 +150,60 @@ QMimeData* ManualText::createMimeDataFromSelection() const {
     return data;
 }
 
+int ManualText::lineWidth(int width) const {
+    const QMargins margins = viewportMargins();
+    return std::max(1, width - margins.left() - margins.right() - 2 * frameWidth());
+}
+
+void ManualText::fitPictures(QTextDocument* document, qreal lineWidth) const {
+    const qreal room = lineWidth - 2 * document->documentMargin();
+    struct Fitted {
+        int position;
+        QTextImageFormat format;
+    };
+    QList<Fitted> changes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+            const auto size = pictures_.constFind(picture.name());
+            if (!picture.isValid() || size == pictures_.cend())
+                continue;
+            const qreal width = std::max<qreal>(1, std::min<qreal>(size->width(), room));
+            if (picture.width() == width)
+                continue;
+            QTextImageFormat fitted = picture;
+            fitted.setWidth(width);
+            fitted.setHeight(size->height() * width / size->width());
+            changes.append({it.fragment().position(), fitted});
+        }
+    }
+    // Changed once the text has been walked: a change splits and joins its pieces.
+    for (const Fitted& change : std::as_const(changes)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(change.position);
+        cursor.setPosition(change.position + 1, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+}
+
 int ManualText::heightForWidth(int width) const {
     if (const auto known = heights_.constFind(width); known != heights_.cend())
         return *known;
     // Measured on a copy, so that the text shown keeps the layout of the width it has.
     const std::unique_ptr<QTextDocument> copy(document()->clone());
+    const int lines = lineWidth(width);
+    fitPictures(copy.get(), lines);
+    copy->setTextWidth(lines);
     const QMargins margins = viewportMargins();
-    const int framing = 2 * frameWidth();
-    copy->setTextWidth(std::max(1, width - margins.left() - margins.right() - framing));
     const int height =
-        int(std::ceil(copy->size().height())) + margins.top() + margins.bottom() + framing;
+        int(std::ceil(copy->size().height())) + margins.top() + margins.bottom() + 2 * frameWidth();
     heights_.insert(width, height);
     return height;
+}
+
+void ManualText::resizeEvent(QResizeEvent* event) {
+    fitPictures(document(), lineWidth(event->size().width()));
+    QTextBrowser::resizeEvent(event);
 }
 
 QSize ManualText::sizeHint() const {

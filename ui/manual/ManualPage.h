@@ -52,8 +52,15 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
     QMimeData* createMimeDataFromSelection() const override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Each picture of document at the size the text gives it, or smaller, in proportion, where
+    // the lines are narrower than that: lineWidth is the width of the text's lines.
+    void fitPictures(QTextDocument* document, qreal lineWidth) const;
+    // The width of the lines of a text that is width wide.
+    int lineWidth(int width) const;
+
     QMap<QString, QSize> pictures_;
     // Heights measured by width: layouts ask again and again while they settle.
     mutable QHash<int, int> heights_;

@@ -135,6 +135,9 @@ void frmManual::createControls(const ManualDocument::Document& document) {
     scrManual->setObjectName(QStringLiteral("scrManual"));
     scrManual->setWidgetResizable(true);
     scrManual->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // No stop of the Tab key of its own: the keys go from heading to text, and Page Up and Page
+    // Down turn the page wherever the focus is in the window.
+    scrManual->setFocusPolicy(Qt::NoFocus);
     createPage(document);
     createContents();
     splManual->addWidget(contents);
@@ -447,6 +450,10 @@ void frmManual::keyPressEvent(QKeyEvent* event) {
     } else if (event->matches(QKeySequence::Find)) {
         txtFind->setFocus(Qt::ShortcutFocusReason);
         txtFind->selectAll();
+    } else if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        QScrollBar* page = scrManual->verticalScrollBar();
+        page->triggerAction(event->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                             : QAbstractSlider::SliderPageStepSub);
     } else {
         QWidget::keyPressEvent(event);
     }
