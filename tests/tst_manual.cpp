@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -662,9 +663,35 @@ void ManualTest::headingsAreReadAsHeadings() {
         auto* text = control<ManualText>(manual, QStringLiteral("txt_") + part.id);
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
         QVERIFY(read && read->textInterface());
-        QVERIFY(read->state().readOnly);
+        QCOMPARE(read->role(), QAccessible::EditableText);
+        QVERIFY(read->state().readOnly && read->state().multiLine);
         QCOMPARE(read->textInterface()->text(0, 20), text->toPlainText().left(20));
     }
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(manual);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Zenthari Manual"));
+
+    // A line is read as it stands on the page: the first two lines of the first text, as laid
+    // out, one after the other.
+    auto* first = control<ManualText>(manual, QStringLiteral("txt_") + document.parts[0].id);
+    QTextLayout* layout = first->document()->firstBlock().layout();
+    QVERIFY(layout->lineCount() > 2);
+    const QString paragraph = first->document()->firstBlock().text();
+    const QString lineOne = paragraph.mid(0, layout->lineAt(0).textLength());
+    const QString lineTwo =
+        paragraph.mid(layout->lineAt(1).textStart(), layout->lineAt(1).textLength());
+    QAccessibleTextInterface* lines = QAccessible::queryAccessibleInterface(first)->textInterface();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(lines->textAtOffset(3, QAccessible::LineBoundary, &start, &end), lineOne);
+    QCOMPARE(start, 0);
+    QCOMPARE(lines->textAfterOffset(3, QAccessible::LineBoundary, &start, &end), lineTwo);
+    QCOMPARE(lines->textBeforeOffset(end + 1, QAccessible::LineBoundary, &start, &end), lineTwo);
+    // The arrow keys move the cursor a line, and the text says where it is.
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(lines->cursorPosition(), first->textCursor().position());
+    QVERIFY(lines->cursorPosition() >= lineOne.size());
 }
 
 // The facts the two result screens show are each named in the manual, with the captions the

@@ -4,8 +4,6 @@
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Theme.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -45,34 +43,10 @@ QString unbrokenCommands(const QString& html) {
     return result + html.mid(done);
 }
 
-// A heading as assistive technology meets it: a heading, named by its text.
-class AccessibleHeading : public QAccessibleWidget {
-public:
-    explicit AccessibleHeading(ManualHeading* heading)
-        : QAccessibleWidget(heading, QAccessible::Heading) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return static_cast<const ManualHeading*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* headingInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("ManualHeading") && object && object->isWidgetType())
-        return new AccessibleHeading(static_cast<ManualHeading*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ManualHeading::ManualHeading(const QString& text, int level, QWidget* parent)
     : QLabel(text, parent), level_(level) {
-    static const bool installed = [] {
-        QAccessible::installFactory(headingInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -10,7 +10,7 @@
 // The two kinds of control the manual's page is made of.
 
 // A heading of the manual. The keys stop at it (it shows the focus ring then), and assistive
-// technology finds it as a heading, named by its text.
+// technology finds it as a heading, named by its text (ManualAccessibility).
 class ManualHeading : public QLabel {
     Q_OBJECT
 public:

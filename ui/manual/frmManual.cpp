@@ -1,5 +1,6 @@
 #include "ui/manual/frmManual.h"
 
+#include "ui/manual/ManualAccessibility.h"
 #include "ui/manual/ManualPage.h"
 #include "ui/shared/ScreenReader.h"
 #include "ui/shared/Theme.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +45,7 @@ frmManual::frmManual(const ManualDocument::Document& document, QWidget* parent)
     // What every screen tells a screen reader beyond Qt: the search box is read as the screens'
     // boxes are.
     ScreenReader::Install();
+    ManualAccessibility::Install();
     createControls(document);
 }
 
@@ -83,8 +84,7 @@ QSize frmManual::sizeHint() const {
     // The contents at their width, the page's column at its widest, and the room around them.
     const QMargins margins = layout()->contentsMargins();
     const int across = lstContents->minimumWidth() + splManual->handleWidth() +
-                       pagManual->findChild<QWidget*>(QStringLiteral("colManual"))->maximumWidth() +
-                       2 * scrManual->frameWidth() +
+                       colManual->maximumWidth() + 2 * scrManual->frameWidth() +
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrManual) +
                        margins.left() + margins.right();
     return {across, fontMetrics().height() * 60};
@@ -195,14 +195,14 @@ void frmManual::createPage(const ManualDocument::Document& document) {
     pagManual->setObjectName(QStringLiteral("pagManual"));
     Theme::Colour(pagManual, Theme::Paper, Theme::Ink);
     // A column as wide as a comfortable line, in the middle of a wider page.
-    auto* column = new QWidget(pagManual);
-    column->setObjectName(QStringLiteral("colManual"));
-    column->setMaximumWidth(Theme::CharactersWide(column, Theme::ParagraphCharacters + 10));
+    colManual = new QWidget(pagManual);
+    colManual->setObjectName(QStringLiteral("colManual"));
+    colManual->setMaximumWidth(Theme::CharactersWide(colManual, Theme::ParagraphCharacters + 10));
     auto* page = new QHBoxLayout(pagManual);
     page->addStretch(1);
-    page->addWidget(column, 100);
+    page->addWidget(colManual, 100);
     page->addStretch(1);
-    auto* parts = new QVBoxLayout(column);
+    auto* parts = new QVBoxLayout(colManual);
     parts->setContentsMargins(8, 8, 8, 24);
     parts->setSpacing(PartSpace);
 
@@ -211,11 +211,11 @@ void frmManual::createPage(const ManualDocument::Document& document) {
         shown.part = part;
         if (part.level == 2 && !parts_.isEmpty())
             parts->addSpacing(ChapterSpace);
-        shown.heading = new ManualHeading(part.title, part.level, column);
+        shown.heading = new ManualHeading(part.title, part.level, colManual);
         shown.heading->setObjectName(QStringLiteral("hdg_") + part.id);
         parts->addWidget(shown.heading);
         if (!part.body.isEmpty()) {
-            shown.text = new ManualText(part.body, document.pictures, column);
+            shown.text = new ManualText(part.body, document.pictures, colManual);
             shown.text->setObjectName(QStringLiteral("txt_") + part.id);
             shown.text->setAccessibleName(part.title);
             parts->addWidget(shown.text);
@@ -250,7 +250,13 @@ void frmManual::createContents() {
         entry->setData(0, Qt::UserRole, shown.part.id);
         shown.entry = entry;
     }
-    lstContents->expandAll();
+    // The sections stand under their chapters, always in sight; an entry without sections is
+    // neither open nor closed.
+    for (int i = 0; i < lstContents->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* entry = lstContents->topLevelItem(i);
+        if (entry->childCount() > 0)
+            entry->setExpanded(true);
+    }
     // As wide as its longest entry, so that none is cut.
     lstContents->resizeColumnToContents(0);
     lstContents->setMinimumWidth(lstContents->columnWidth(0) + 2 * lstContents->frameWidth() +

@@ -103,6 +103,7 @@ private:
     QTreeWidget* lstContents = nullptr;
     QScrollArea* scrManual = nullptr;
     QWidget* pagManual = nullptr;
+    QWidget* colManual = nullptr;
     QPushButton* cmdClose = nullptr;
 
     QList<Shown> parts_;
