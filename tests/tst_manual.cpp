@@ -608,6 +608,18 @@ void ManualTest::keysNamesAndTabOrder() {
             visited << now;
     }
     QCOMPARE(visited, expected);
+
+    // Page Down turns the page from a heading, and Ctrl+F goes to the search from anywhere.
+    auto* page = control<QScrollArea>(manual, "scrManual")->verticalScrollBar();
+    page->setValue(0);
+    QWidget* title = control(manual, "hdg_zenthari-manual");
+    title->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(title, Qt::Key_PageDown);
+    QCOMPARE(page->value(), page->pageStep());
+    QTest::keyClick(title, Qt::Key_PageUp);
+    QCOMPARE(page->value(), 0);
+    QTest::keyClick(title, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("txtFind"));
 }
 
 void ManualTest::accessKeysOfTheManual_data() {
