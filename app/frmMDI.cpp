@@ -4,6 +4,7 @@
 #include "app/CalculatorScreens.h"
 #include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
+#include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
@@ -235,6 +236,8 @@ QAccessibleInterface* clientAreaInterfaces(const QString& className, QObject* ob
 
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     Theme::Apply();
+    // F1 and the Help menus open the manual; nothing of it is read until then.
+    Manual::Install();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(clientAreaInterfaces);
         return true;

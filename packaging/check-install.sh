@@ -42,7 +42,7 @@ check "the package recommends qt6-wayland, and apt installed it" recommends_wayl
 check "zenthari and zenthari-cli are on the PATH" \
     bash -c 'command -v zenthari && command -v zenthari-cli && zenthari-cli --version'
 # The desktop's own tools, as a desktop system has them.
-sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps binutils \
+sudo apt-get install -y -q man-db xdg-utils desktop-file-utils xvfb xauth x11-utils dex procps binutils file \
     bash-completion pkgconf \
     >"$work/tools.log" 2>&1 || { echo "FAILED  installing the tools"; tail "$work/tools.log"; exit 1; }
 
@@ -75,6 +75,23 @@ completion_loaded() {
     done
 }
 check "bash-completion loads the completion of zenthari and zenthari-cli" completion_loaded
+
+# The program's own manual, for reading in a web browser: installed as HTML, not compressed (a
+# browser opens it from the file manager as it is), with every picture it shows beside it.
+html_manual() {
+    local manual=/usr/share/doc/zenthari/manual/index.html
+    dpkg -L zenthari | grep -Fx "$manual" || return 1
+    grep -q '<title>Zenthari Manual</title>' "$manual" || return 1
+    local pictures
+    pictures=$(grep -o '<img [^>]*src="[^"]*"' "$manual" | sed 's/.*src="//; s/"$//')
+    [ -n "$pictures" ] || return 1
+    local picture
+    for picture in $pictures; do
+        file "/usr/share/doc/zenthari/manual/$picture" | tee /dev/stderr | grep -q 'PNG image' ||
+            return 1
+    done
+}
+check "the HTML manual is installed with its pictures" html_manual
 
 reading=$work/x.ved
 echo '{"Name":"Asha","Month":"March","Day":"15","Year":"1990","Hour":"10","Minute":"30",

@@ -3,12 +3,15 @@
 # Xvfb display with the openbox window manager (without a window manager, maximizing and focus
 # behave unlike on any desktop), in the light colours into OUTPUT_DIR/WIDTHxHEIGHT/ and in the
 # dark ones into OUTPUT_DIR/dark/WIDTHxHEIGHT/.
-# Usage: scripts/screenshots.sh BUILD_DIR OUTPUT_DIR   (make screenshots: build/default and
-# docs/screenshots)
-# The pictures already there are replaced only once every size has been taken.
+# Usage: scripts/screenshots.sh BUILD_DIR OUTPUT_DIR [NAME...]   (make screenshots: build/default
+# and docs/screenshots)
+# The pictures already there are replaced only once every size has been taken. With NAMEs (such
+# as "manual"), only those pictures are taken and replaced; the others stay as they are.
 set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 out=${2:?output directory}
+shift 2
+only=("$@")
 tour=$build/tools/screenshot_tour
 
 [ -x "$tour" ] || { echo "screenshots: $tour is missing; build first (make build)" >&2; exit 1; }
@@ -111,15 +114,16 @@ shoot() {
     local series=$1 size=$2 scale=$3
     local log=$work/$series-$size
     local shots=$work/shots/$series/$size
-    local colours=()
-    [ "$series" = dark ] && colours=(--dark)
+    local options=()
+    [ "$series" = dark ] && options=(--dark)
+    [ ${#only[@]} -gt 0 ] && options+=(--only "$(IFS=,; echo "${only[*]}")")
     local try
     echo "Taking the $series pictures at $size, scale $scale ..." >&2
     for try in 1 2 3; do
         rm -rf "$shots"
         if ! start_display "$size" "$log"; then
             echo "screenshots: $(tail -n 1 "$log-tries.log")" >&2
-        elif run_private QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$tour" "${colours[@]}" \
+        elif run_private QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$tour" "${options[@]}" \
             "$shots" 2>"$log-tour.log"; then
             # Whatever the tour noted besides the pictures it took.
             grep -v '^screenshot_tour: .*\.png (' "$log-tour.log" >&2 || true
@@ -164,7 +168,8 @@ for colours in "${series[@]}"; do
         size=${entry%% *}
         target=$(folder "$colours" "$size")
         mkdir -p "$target"
-        rm -f "$target"/*.png
+        # All of them, or only those named.
+        [ ${#only[@]} -gt 0 ] || rm -f "$target"/*.png
         cp "$work/shots/$colours/$size"/*.png "$target/"
     done
 done

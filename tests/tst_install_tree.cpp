@@ -1,8 +1,8 @@
 // Installs the build into a temporary DESTDIR, as a package build does, and checks the tree that
 // a desktop reads from it: the programs, the menu entry, the AppStream metainfo, the .ved file
-// type, the icons at every size of the icon theme and the manual pages. Each file is checked with
-// the desktop's own tools where there is one, and against the others, so that a name that
-// changes in one place and not in another fails here.
+// type, the icons at every size of the icon theme, the manual pages and the HTML manual. Each file
+// is checked with the desktop's own tools where there is one, and against the others, so that a
+// name that changes in one place and not in another fails here.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -185,6 +186,7 @@ private slots:
     void manPages();
     void bashCompletion_data();
     void bashCompletion();
+    void htmlManual();
 
 private:
     QString share(const QString& path) const {
@@ -476,6 +478,44 @@ void TestInstallTree::bashCompletion() {
              QStringLiteral("completion"), script, line, name});
     QVERIFY2(completed.ran && completed.exitCode == 0, qPrintable(describe(completed)));
     QCOMPARE(completed.out, offered + QLatin1Char('\n'));
+}
+
+// The manual, as a web browser reads it from the documentation folder: the program's own file,
+// with every picture it shows and every page of its own it links to beside it.
+void TestInstallTree::htmlManual() {
+    const QString folder = share(QStringLiteral("doc/zenthari/manual/"));
+    QFile installed(folder + QStringLiteral("index.html"));
+    QVERIFY2(installed.open(QIODevice::ReadOnly), qPrintable(installed.fileName() + " is missing"));
+    QFile written(qEnvironmentVariable("ZENTHARI_SOURCE_DIR") +
+                  QStringLiteral("/content/manual/index.html"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray html = installed.readAll();
+    QCOMPARE(html, written.readAll());
+
+    static const QRegularExpression reference(
+        QStringLiteral("<(img|a)\\b[^>]*\\b(src|href)\\s*=\\s*\"([^\"]*)\""));
+    QStringList pictures;
+    for (auto it = reference.globalMatch(QString::fromUtf8(html)); it.hasNext();) {
+        const QString target = it.next().captured(3);
+        // Its own parts and the web are not files.
+        if (target.startsWith(QLatin1Char('#')) || QUrl(target).scheme() == QLatin1String("https"))
+            continue;
+        const QFileInfo file(folder + target);
+        QVERIFY2(file.isFile(), qPrintable(target + " is not installed beside the manual"));
+        if (target.endsWith(QLatin1String(".png"))) {
+            QVERIFY2(!QImage(file.filePath()).isNull(), qPrintable(target));
+            pictures << target;
+        }
+    }
+    QVERIFY(!pictures.isEmpty());
+    // Nothing but the manual and its pictures.
+    QStringList there = QDir(folder + QStringLiteral("pictures")).entryList(QDir::Files);
+    for (QString& name : there)
+        name.prepend(QStringLiteral("pictures/"));
+    pictures.removeDuplicates();
+    pictures.sort();
+    QCOMPARE(there, pictures);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("index.html")});
 }
 
 int main(int argc, char* argv[]) {

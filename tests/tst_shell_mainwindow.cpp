@@ -217,7 +217,8 @@ private slots:
         for (QAction* action : main->findChild<QAction*>("mnuHelp")->menu()->actions())
             help << (action->isSeparator() ? action->objectName() + "=-"
                                            : action->objectName() + "=" + action->text());
-        QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+        QCOMPARE(help, (QStringList{"mnuManual=Zenthari &Manual", "mnuManualSep=-",
+                                    "mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                     "mnuSep1=-", "mnuUpdate=Check for Software &Update",
                                     "mnuSep2=-", "mnuAbout=&About Software"}));
         // Make Money Online is switched off: not shown, and no shortcut reaches it.

@@ -9,6 +9,7 @@
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
 #include "tests/support/TestSupport.h"
+#include "ui/manual/Manual.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Theme.h"
@@ -31,6 +32,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -81,7 +83,26 @@ QRect inWindow(const QWidget* widget, const QRect& rect) {
     return {widget->mapTo(widget->window(), rect.topLeft()), rect.size()};
 }
 
+// The scroll area whose page holds widget (the manual's), or null.
+QScrollArea* pageHolding(const QWidget* widget) {
+    for (const QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* view = w->parentWidget();
+        auto* area = view ? qobject_cast<QScrollArea*>(view->parentWidget()) : nullptr;
+        if (area && area->widget() == w)
+            return area;
+    }
+    return nullptr;
+}
+
 QImage seen(QWidget* widget, const QRect& rect) {
+    // On a page that scrolls, the widget is brought into view first; one taller than the view
+    // is seen on its own.
+    if (QScrollArea* page = pageHolding(widget)) {
+        page->ensureWidgetVisible(widget, 0, 0);
+        const QRect shown(widget->mapTo(page->viewport(), rect.topLeft()), rect.size());
+        if (!page->viewport()->rect().contains(shown))
+            return widget->grab(rect).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     return widget->window()
         ->grab(inWindow(widget, rect))
         .toImage()
@@ -319,13 +340,23 @@ QString textOf(const QWidget* box) {
 bool showsCursor(QWidget* box) {
     box->setFocus(Qt::OtherFocusReason);
     placeCursor(box, 0);
-    const QImage first = seen(box, box->rect());
+    // The box alone: on a page that scrolls, the page may follow the cursor between the two.
+    const QImage first = box->grab().toImage();
     placeCursor(box, 1);
-    const QImage second = seen(box, box->rect());
+    const QImage second = box->grab().toImage();
     return first != second;
 }
 
-enum class Window { Main, RisingInput, RisingResult, VedicInput, VedicResult, Report, About };
+enum class Window {
+    Main,
+    RisingInput,
+    RisingResult,
+    VedicInput,
+    VedicResult,
+    Report,
+    About,
+    Manual
+};
 
 QImage renderedFirstPage(const QString& pdf, const QString& prefix) {
     QProcess render;
@@ -447,6 +478,10 @@ QWidget* ThemeSchemesTest::open(Window window) {
             about->trigger();
         settle();
         return screenNamed(QStringLiteral("frmAbout"));
+    case Window::Manual:
+        Manual::Show(main_);
+        settle();
+        return screenNamed(QStringLiteral("frmManual"));
     }
     return nullptr;
 }
@@ -460,6 +495,7 @@ void ThemeSchemesTest::windows_data() {
     QTest::newRow("vedic result") << int(Window::VedicResult);
     QTest::newRow("report") << int(Window::Report);
     QTest::newRow("About box") << int(Window::About);
+    QTest::newRow("manual") << int(Window::Manual);
 }
 
 // The names stand for the scheme's colours from the first window on, and the application's
@@ -551,7 +587,9 @@ void ThemeSchemesTest::focusRingsShow() {
         {Window::VedicInput, {"QPushButton", "QLineEdit", "QComboBox", "QRadioButton"}},
         {Window::VedicResult, {"QPushButton", "QTabBar", "QLineEdit"}},
         {Window::Report, {"QPushButton", "QTextEdit"}},
-        {Window::About, {"QPushButton"}}};
+        {Window::About, {"QPushButton"}},
+        {Window::Manual,
+         {"QPushButton", "QLineEdit", "QTreeWidget", "ManualHeading", "ManualText"}}};
     for (const QString& kind : expected.value(Window(window))) {
         const bool present = std::any_of(controls.cbegin(), controls.cend(), [&kind](QWidget* c) {
             return c->inherits(kind.toLatin1().constData());
@@ -567,6 +605,7 @@ void ThemeSchemesTest::textCursorShowsOnlyWhereTextCanBeTyped_data() {
     QTest::newRow("vedic input") << int(Window::VedicInput);
     QTest::newRow("vedic result") << int(Window::VedicResult);
     QTest::newRow("report") << int(Window::Report);
+    QTest::newRow("manual") << int(Window::Manual);
 }
 
 // Read-only texts show no cursor, and can still be selected and read by the keys; the boxes

@@ -185,7 +185,8 @@ void VedicInputTest::menus() {
     QStringList items;
     for (QAction* action : help->actions())
         items << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(items, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
+    QCOMPARE(items, (QStringList{"mnuManual=Zenthari &Manual", "mnuManualSep=-",
+                                 "mnuOnline=&Online Help", "mnuVisit=&Visit Us Online",
                                  "mnuHelp1=-", "mnuUpdate=Check for Software &Update", "mnuHelp2=-",
                                  "mnuAbout=&About Software"}));
     QAction* money = bar.at(2);

@@ -598,7 +598,8 @@ void VedicResultTest::menus() {
     QStringList help;
     for (QAction* action : bar.at(1)->menu()->actions())
         help << action->objectName() + "=" + (action->isSeparator() ? "-" : action->text());
-    QCOMPARE(help, (QStringList{"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=-",
+    QCOMPARE(help, (QStringList{"mnuManual=Zenthari &Manual", "mnuManualSep=-",
+                                "mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "mnuHelp1=-",
                                 "mnuUpdate=Check for Software &Update", "mnuHelp2=-",
                                 "mnuAbout=&About Software"}));
     QVERIFY(!bar.at(2)->isVisible());

@@ -3,13 +3,15 @@
 // maximized main window are in the pictures. scripts/screenshots.sh runs it on a private Xvfb
 // display with a window manager, once per screen size (make screenshots).
 //
-// Usage: screenshot_tour [--dark] OUTPUT_DIR
-// (in the light colours, or with --dark in the dark ones, whatever the desktop has chosen)
+// Usage: screenshot_tour [--dark] [--only NAME,...] OUTPUT_DIR
+// (in the light colours, or with --dark in the dark ones, whatever the desktop has chosen; with
+// --only, the tour walks as always but saves only the pictures named)
 //
 // Controls are found by their object names, never by position, so that the tour keeps working
 // while layouts and menus change; a control that cannot be found, a screen that does not appear
 // or a message box that pops up ends the tour with a message saying which and where.
 #include "app/frmMDI.h"
+#include "ui/manual/frmManual.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Theme.h"
@@ -41,6 +43,8 @@ constexpr int AppearLimitMs = 10000;
 constexpr int SettleMs = 600;
 
 QString outputDir;
+// The pictures to save; all of them when empty.
+QStringList onlyPictures;
 
 [[noreturn]] void fail(const QString& message) {
     std::fprintf(stderr, "screenshot_tour: %s\n", qPrintable(message));
@@ -149,6 +153,8 @@ void type(QWidget* screen, const QString& boxName, const QString& text) {
 // Leaves the window manager and the program time to finish drawing, then saves the whole screen
 // as OUTPUT_DIR/name.png.
 void capture(QWidget* screen, const QString& name) {
+    if (!onlyPictures.isEmpty() && !onlyPictures.contains(name))
+        return;
     QWidget* window = screen->window();
     if (!QTest::qWaitForWindowActive(window, 3000))
         note(QStringLiteral("%1 is not the active window in %2.png")
@@ -190,10 +196,22 @@ void waitUntilMaximized(frmMDI& window) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool dark = argc == 3 && qstrcmp(argv[1], "--dark") == 0;
-    if (argc != 2 && !dark)
-        fail(QStringLiteral("usage: screenshot_tour [--dark] OUTPUT_DIR"));
-    outputDir = QString::fromLocal8Bit(argv[argc - 1]);
+    bool dark = false;
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    while (arguments.size() > 1) {
+        if (arguments.first() == QLatin1String("--dark")) {
+            dark = true;
+            arguments.removeFirst();
+        } else if (arguments.first() == QLatin1String("--only") && arguments.size() > 2) {
+            onlyPictures = arguments.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            arguments.remove(0, 2);
+        } else {
+            break;
+        }
+    }
+    if (arguments.size() != 1)
+        fail(QStringLiteral("usage: screenshot_tour [--dark] [--only NAME,...] OUTPUT_DIR"));
+    outputDir = arguments.first();
     Theme::Apply(dark ? Theme::Scheme::Dark : Theme::Scheme::Light);
     if (!QDir().mkpath(outputDir))
         fail(QStringLiteral("cannot create %1").arg(outputDir));
@@ -257,5 +275,19 @@ int main(int argc, char** argv) {
                                     QStringLiteral("pressing cmdSave on frmVedicAscendantResult"));
     capture(report, QStringLiteral("vedic-report"));
     report->close();
+    waitUntilGone(QStringLiteral("frmVedicAscendantSave"), QStringLiteral("closing the report"));
+
+    // F1 on the result: the manual, with a word looked for in it.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : result, Qt::Key_F1);
+    QWidget* manual = waitForScreen(QStringLiteral("frmManual"), QStringLiteral("pressing F1"));
+    // Ctrl+F to the search box, as a reader gets there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    if (QApplication::focusWidget() != control<QLineEdit>(manual, QStringLiteral("txtFind")))
+        fail(QStringLiteral("Ctrl+F did not move to the manual's search box"));
+    QTest::qWait(50); // the box is ready to be typed into once the focus has been told
+    type(manual, QStringLiteral("txtFind"), QStringLiteral("rising sign"));
+    capture(manual, QStringLiteral("manual"));
+    manual->close();
     return 0;
 }

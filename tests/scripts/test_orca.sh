@@ -2,7 +2,8 @@
 # What a blind person hears: Orca, Debian's screen reader, with no speech server and its debug log
 # on, listens while tests/tools/orca_walk.py walks both calculators by keyboard alone on a
 # private X display and session bus, and every stop must be heard with its caption, value and
-# role, and each result announced.
+# role, and each result announced; then the manual, opened by F1, whose headings must be heard as
+# headings.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=desktop_session.sh
 source "$here/desktop_session.sh"
@@ -14,4 +15,5 @@ if ! run_on_private_bus 560 "$here/../tools/orca_walk.py" "$ZENTHARI_BIN" "$ZENT
     echo "FAIL: Orca did not hear every stop of the walk" >&2
     exit 1
 fi
-echo "PASS: Orca heard every stop of both calculators, their lists' entries and both results"
+echo "PASS: Orca heard every stop of both calculators, their lists' entries and both results," \
+    "and the manual's headings as headings"

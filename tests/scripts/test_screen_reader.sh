@@ -2,7 +2,8 @@
 # A screen reader's way through the program, end to end over the accessibility bus: on a private
 # X display with a window manager and a private session bus, tests/tools/screen_reader.py reads
 # the welcome panel's captions, presses "Vedic Ascendant", types a reading with keys only,
-# calculates it and reads the sign on the result screen, and hears the result announced.
+# calculates it and reads the sign on the result screen, and hears the result announced; then F1
+# opens the manual, whose headings read as headings.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=desktop_session.sh
 source "$here/desktop_session.sh"
@@ -13,4 +14,4 @@ then
     exit 1
 fi
 echo "PASS: captions read, calculator opened by its caption, reading typed and calculated, sign" \
-    "read and announced"
+    "read and announced, the manual's headings read as headings"

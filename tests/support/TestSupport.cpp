@@ -2,6 +2,7 @@
 
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
+#include "ui/manual/frmManual.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
@@ -62,6 +63,8 @@ void closeMainWindow(frmMDI* window) {
         about->close();
     if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
         report->close();
+    if (frmManual* manual = frmManual::existing())
+        manual->close();
     if (window)
         window->CloseCalculatorScreens();
     delete window;

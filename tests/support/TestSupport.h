@@ -38,9 +38,9 @@ bool reactivate(QWidget* window);
 // The program's main window among the top-level windows, or null when there is none.
 frmMDI* existingMainWindow();
 
-// Ends a test's main window as the program ends it, whatever the test left open: the About box
-// and the report close, the calculator screens close in their order (each runs its closing
-// steps), the window is deleted, and what was deleted later is gone before this returns.
+// Ends a test's main window as the program ends it, whatever the test left open: the About box,
+// the report and the manual close, the calculator screens close in their order (each runs its
+// closing steps), the window is deleted, and what was deleted later is gone before this returns.
 void closeMainWindow(frmMDI* window);
 
 // Stops the test program with a message that names the control and lists the names there are.

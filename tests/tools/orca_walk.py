@@ -4,7 +4,8 @@
 Starts Orca (Debian's screen reader) with no speech server and its debug log on, then the program
 given as the first argument on the display in $DISPLAY, and walks each calculator by keyboard
 alone: Tab through the input screen, choose in the lists with the arrow keys, type a reading, meet
-one message box, Find, then Tab through the result and its tabs. After every key it takes the
+one message box, Find, then Tab through the result and its tabs. Last, F1 opens the manual, whose
+headings must be heard as headings, from the keys and from its contents. After every key it takes the
 lines Orca would have spoken (its log's "SPEECH OUTPUT" lines) and checks that the stop was heard
 with its caption, its value and its role, and that the result was announced with the sign that
 zenthari-cli (the second argument) gives for the same birth time.
@@ -33,6 +34,7 @@ LIST = ("combo box",)
 TEXT = ("text",)
 PAGE_TAB = ("page tab", "tab")
 RADIO = ("radio button",)
+HEADING = ("heading",)
 
 
 class OrcaLog:
@@ -348,6 +350,29 @@ def rising_walk(log, app, cli):
     walk.tab("Exit, round again", ["Exit"], BUTTON)
 
 
+def manual_walk(log, app, cli):
+    """F1 on the welcome panel opens the manual on its title; Tab goes from heading to text to
+    heading; in the contents, the arrow keys go from part to part and Enter to the part's
+    heading; Escape closes the manual."""
+    del cli  # the manual asks nothing of the command line
+    walk = Walk(log, app, "Manual")
+    headings = sr.manual_headings()
+    walk.step("F1 on the welcome panel", lambda: sr.press(sr.KEY_F1), [headings[0]], HEADING)
+    walk.tab("the text under the title", ["Zenthari finds two signs"])
+    walk.tab(f"the heading {headings[1]}", [headings[1]], HEADING)
+    walk.step("Shift+Tab back to the text", lambda: press_with_shift(sr.KEY_TAB),
+              ["Zenthari finds two signs"])
+    walk.step("Shift+Tab back to the title", lambda: press_with_shift(sr.KEY_TAB), [headings[0]],
+              HEADING)
+    walk.step("Shift+Tab to the contents", lambda: press_with_shift(sr.KEY_TAB), ["Contents"],
+              ("tree",))
+    walk.step("Down in the contents", lambda: sr.press(sr.KEY_DOWN), [headings[1]], moves=False)
+    walk.step("Down again", lambda: sr.press(sr.KEY_DOWN), [headings[2]], moves=False)
+    walk.step("Enter on it", lambda: sr.press(sr.KEY_RETURN), [headings[2]], HEADING)
+    walk.step("Escape closes the manual", lambda: sr.press(KEY_ESCAPE), ["Zodiac Rising Sign"],
+              BUTTON)
+
+
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
 
@@ -371,7 +396,7 @@ def run(program, cli, prefs):
         version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
         print(f"Orca {version.strip()}")
         orca = start_orca(log, prefs)
-        for walk in (vedic_walk, rising_walk):
+        for walk in (vedic_walk, rising_walk, manual_walk):
             zenthari, app = start_program(program)
             walk(log, app, cli)
             stop_program(zenthari)

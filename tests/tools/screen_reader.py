@@ -6,10 +6,12 @@ would, reads the welcome panel's captions, opens the Vedic Ascendant calculator 
 caption, enters a reading with key presses only, runs the calculation with Tab and Enter and
 reads the sign on the result screen. The sign the screen shows, by its Vedic and its English
 name, must be the one that zenthari-cli (the second argument) gives for the same birth time, and
-the result screen must announce it when it opens.
+the result screen must announce it when it opens. Then F1 opens the manual, whose headings must be
+headings named as the manual's file names them, in its order, with the keyboard on the first.
 
 Exits 0 when every step holds, 1 with a message naming the first step that did not.
 """
+import html.parser
 import json
 import os
 import subprocess
@@ -19,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-KEY_TAB, KEY_DOWN, KEY_RETURN = 0xFF09, 0xFF54, 0xFF0D
+KEY_TAB, KEY_DOWN, KEY_RETURN, KEY_F1 = 0xFF09, 0xFF54, 0xFF0D, 0xFFBE
 
 WELCOME_CAPTIONS = [
     "Welcome to Zenthari",
@@ -33,6 +35,37 @@ WELCOME_CAPTIONS = [
 
 class StepFailed(Exception):
     pass
+
+
+class _Headings(html.parser.HTMLParser):
+    """The headings of an HTML page that have an id, with their text."""
+
+    def __init__(self):
+        super().__init__()
+        self.found = []
+        self._inside = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("h1", "h2", "h3") and dict(attrs).get("id"):
+            self._inside = []
+
+    def handle_endtag(self, tag):
+        if tag in ("h1", "h2", "h3") and self._inside is not None:
+            self.found.append(" ".join("".join(self._inside).split()))
+            self._inside = None
+
+    def handle_data(self, data):
+        if self._inside is not None:
+            self._inside.append(data)
+
+
+def manual_headings():
+    """The manual's headings as its file writes them (the program shows each as a heading)."""
+    source = os.path.join(os.environ["ZENTHARI_SOURCE_DIR"], "content", "manual", "index.html")
+    parser = _Headings()
+    with open(source, encoding="utf-8") as page:
+        parser.feed(page.read())
+    return parser.found
 
 
 def role_name(role):
@@ -275,6 +308,27 @@ def run(program, cli):
         wait_for(f"the result announced as '{announced}' (heard {announcements.heard})",
                  lambda: announced in announcements.heard)
         print(f"the result screen announces: {announced}")
+
+        # F1 opens the manual, over the result: its headings are headings, in its order, and
+        # the keyboard starts on the first; Tab goes on to the text under it.
+        press(KEY_F1)
+        manual = wait_for(
+            "the manual's window",
+            lambda: next((w for w in app if w is not None and w.getRole() == pyatspi.ROLE_FRAME
+                          and w.name == "Zenthari Manual" and showing(w)), None))
+        expected_headings = manual_headings()
+        headings = wait_for(
+            "the manual's headings",
+            lambda: [n.name for n in walk(manual) if n.getRole() == pyatspi.ROLE_HEADING] or None)
+        if headings != expected_headings:
+            raise StepFailed(f"the manual's headings read {headings}, not {expected_headings}")
+        wait_for(f"the focus on the heading '{expected_headings[0]}'",
+                 lambda: (lambda n: n if n is not None and n.getRole() == pyatspi.ROLE_HEADING
+                          and n.name == expected_headings[0] else None)(focused(app)))
+        text = tab(app)
+        if text.getRole() != pyatspi.ROLE_TEXT or not text_of(text).startswith("Zenthari finds"):
+            raise StepFailed(f"Tab from the title reached the {text.getRoleName()} '{text.name}'")
+        print(f"the manual reads {len(headings)} headings as headings, the first with the focus")
         return 0
     except StepFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)

@@ -3,12 +3,18 @@
 #include "ui/shared/modHelp.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace Menus {
 
 namespace {
+
+std::function<void(QWidget*)>& manual() {
+    static std::function<void(QWidget*)> open;
+    return open;
+}
 
 QMenu* makeMenu(QWidget* owner, const QString& name, const QString& caption,
                 const QList<Entry>& entries) {
@@ -36,7 +42,13 @@ QList<QAction*> Build(QWidget* owner, const MenuBar& menus) {
     const std::function<void()> about = menus.about;
     QMenu* help =
         makeMenu(owner, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-                 {page(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
+                 {{QStringLiteral("mnuManual"), QStringLiteral("Zenthari &Manual"),
+                   [owner] {
+                       if (manual())
+                           manual()(owner);
+                   }},
+                  Separator(QStringLiteral("mnuManualSep")),
+                  page(QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"),
                        QStringLiteral("help-web-page")),
                   page(QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"),
                        QStringLiteral("home-page")),
@@ -49,6 +61,14 @@ QList<QAction*> Build(QWidget* owner, const MenuBar& menus) {
                            about();
                    }}});
 
+    // F1 opens the manual from every window, dialogs included: the program watches for the key
+    // itself (Manual::Install). The item shows the key, so that it is learnt here; bound to its
+    // menu alone, the item's own shortcut claims the key nowhere else.
+    if (QAction* item = Find(help, QStringLiteral("mnuManual"))) {
+        item->setShortcut(QKeySequence(Qt::Key_F1));
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
+
     auto* makeMoney = new QAction(QStringLiteral("Make Money &Online"), owner);
     makeMoney->setObjectName(menus.makeMoneyName);
     QObject::connect(makeMoney, &QAction::triggered, makeMoney,
@@ -57,6 +77,10 @@ QList<QAction*> Build(QWidget* owner, const MenuBar& menus) {
     makeMoney->setEnabled(false);
     makeMoney->setVisible(false);
     return {file->menuAction(), help->menuAction(), makeMoney};
+}
+
+void SetManual(std::function<void(QWidget* from)> open) {
+    manual() = std::move(open);
 }
 
 QAction* Find(const QWidget* owner, const QString& name) {

@@ -46,8 +46,14 @@ struct MenuBar {
 
 // Makes a window's menus, owned by the window, and returns the items of its menu bar in order:
 // "&File", "&Help" and "Make Money &Online". Every menu, item and separator carries its name as
-// its object name, so that it can be found by it.
+// its object name, so that it can be found by it. "&Help" begins with "Zenthari &Manual"
+// (mnuManual) and a separator (mnuManualSep) above its own items.
 QList<QAction*> Build(QWidget* owner, const MenuBar& menus);
+
+// What "Zenthari &Manual" does in every Help menu: opens the manual from the window it was
+// chosen in. The manual lives above the screens, so the program hands it in once, before its
+// first window.
+void SetManual(std::function<void(QWidget* from)> open);
 
 // The item or separator of that name among a window's menus, or null.
 QAction* Find(const QWidget* owner, const QString& name);

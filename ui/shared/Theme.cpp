@@ -21,6 +21,7 @@
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QToolTip>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -154,8 +155,11 @@ QPalette paletteOf(const Colours& c) {
     return palette;
 }
 
+// A view whose frame shows its focus ring: a text, or a tree of entries (the manual's contents),
+// which has no other mark of the focus than its current entry.
 bool isTextView(const QWidget* widget) {
-    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QTreeView*>(widget);
 }
 
 const char* const FocusRingProperty = "zenthariFocusRing";
