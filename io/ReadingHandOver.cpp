@@ -267,7 +267,12 @@ bool IsPrivateFolder(const QString& folder) {
 
 namespace {
 
-enum class Attempt { Taken, TryAgain, GiveUp };
+enum class Attempt {
+    Taken,
+    TryAgain,     // the running copy is busy
+    NotListening, // nothing answers on the socket: the running copy may be starting, ending or gone
+    GiveUp
+};
 
 // One connection to the running copy: the request out, the answer in. Says what to do next and,
 // unless the reading was taken, why in *reason.
@@ -277,9 +282,9 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
     struct stat status {};
     if (::fstatat(place.folder(), place.name().constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         *reason = QStringLiteral("the running copy takes no readings (there is no socket at %1; "
-                                 "it may still be starting)")
+                                 "it may still be starting, or be ending)")
                       .arg(where);
-        return errno == ENOENT ? Attempt::TryAgain : Attempt::GiveUp;
+        return errno == ENOENT ? Attempt::NotListening : Attempt::GiveUp;
     }
     if (!S_ISSOCK(status.st_mode) || status.st_uid != geteuid()) {
         *reason = QStringLiteral("%1 is not a socket of this user").arg(where);
@@ -306,7 +311,7 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         if (code == ECONNREFUSED || code == ENOENT) {
             // A socket left by a copy that is gone, not yet replaced by the one now running.
             *reason = QStringLiteral("the running copy does not listen on %1").arg(where);
-            return Attempt::TryAgain;
+            return Attempt::NotListening;
         }
         *reason = QStringLiteral("cannot reach the running copy at %1: %2")
                       .arg(where, SystemCalls::ErrorText(code));
@@ -355,9 +360,11 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = closed ? QStringLiteral("the running copy closed the connection without "
                                           "taking the reading (it may be another version)")
                          : QStringLiteral("the running copy did not take the reading within %1 s "
-                                          "(it may be busy or stopped)")
+                                          "(it may be busy or stopped); open the file again in a "
+                                          "moment, or end the running copy if it does not respond")
                                .arg(timeLimitMs / 1000.0);
-        return closed ? Attempt::TryAgain : Attempt::GiveUp;
+        // A copy that closed without a word may have been ended meanwhile.
+        return closed ? Attempt::NotListening : Attempt::GiveUp;
     }
     if (!answer.startsWith(QByteArrayView(Magic, sizeof Magic))) {
         *reason = QStringLiteral("the program listening on %1 is not Zenthari").arg(where);
@@ -386,12 +393,13 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
 } // namespace
 
 SendResult Send(const QString& socketPath, const QString& absolutePath, int timeLimitMs,
-                QByteArrayView activationToken) {
+                QByteArrayView activationToken, const std::function<bool()>& takeOver) {
     SendResult result;
     const QByteArray request = FrameRequest(absolutePath, activationToken);
     if (request.isEmpty()) {
         result.reason = QStringLiteral("the path cannot be handed over (it must be absolute and "
-                                       "at most %1 bytes long)")
+                                       "at most %1 bytes long); close the running copy and open "
+                                       "the file again")
                             .arg(MaxPathBytes);
         return result;
     }
@@ -407,6 +415,13 @@ SendResult Send(const QString& socketPath, const QString& absolutePath, int time
             return result;
         case Attempt::GiveUp:
             return result;
+        case Attempt::NotListening:
+            if (takeOver && takeOver()) {
+                result.tookOver = true;
+                result.reason.clear();
+                return result;
+            }
+            break;
         case Attempt::TryAgain:
             break;
         }

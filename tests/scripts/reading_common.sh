@@ -3,7 +3,7 @@
 # standard error: "zenthari reading: PATH", then "zenthari result: SIGN" (the lagna sign on the
 # result screen, or "none" when no result screen is shown), after the messages it gave.
 : "${ZENTHARI_CLI:?path of the zenthari-cli executable}"
-socket=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN").socket
+socket=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN")@offscreen.socket
 
 # write_reading FILE MONTH DAY HOUR MINUTE: a saved reading of that birth, as the program saves it.
 write_reading() {

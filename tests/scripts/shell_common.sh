@@ -11,7 +11,8 @@ work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-lock=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN").lock
+# One copy per display session: the lock and the socket carry the session's name.
+lock=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN")@offscreen.lock
 
 started=()
 cleanup() {
