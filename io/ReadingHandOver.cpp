@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -295,16 +296,26 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = QStringLiteral("the socket name %1 is too long").arg(where);
         return Attempt::GiveUp;
     }
-    const SystemCalls::Descriptor socket(
-        ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const SystemCalls::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) {
         *reason = QStringLiteral("no socket could be made: %1").arg(SystemCalls::ErrorText(errno));
         return Attempt::GiveUp;
     }
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    // While the running copy's queue of connections is full, the connection waits its turn in
+    // the system's own queue of those waiting (until the deadline): first come, first served,
+    // however busily somebody else connects.
+    const qint64 waitMs = qMax<qint64>(1, deadline.remainingTime());
+    const timeval patience{time_t(waitMs / 1000), suseconds_t(waitMs % 1000 * 1000)};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    int connected = -1;
+    do {
+        connected =
+            ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (connected != 0 && errno == EINTR && !deadline.hasExpired());
+    if (connected != 0) {
         const int code = errno;
         if (code == EAGAIN || code == EINTR) {
-            // The running copy's queue of connections is full: it is taking others right now.
+            // The running copy's queue of connections stayed full: it is taking others.
             *reason = QStringLiteral("the running copy is busy with other starts");
             return Attempt::TryAgain;
         }
@@ -321,6 +332,8 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = QStringLiteral("the program listening on %1 belongs to another user").arg(where);
         return Attempt::GiveUp;
     }
+    // From here on nothing waits but through poll, bounded by the deadline.
+    ::fcntl(socket.get(), F_SETFL, ::fcntl(socket.get(), F_GETFL) | O_NONBLOCK);
 
     qsizetype written = 0;
     while (written < request.size()) {
@@ -511,7 +524,10 @@ void Receiver::drop(Connection* connection) {
 }
 
 void Receiver::acceptConnections() {
-    while (listener_ >= 0) {
+    // A few at a time: the notifier wakes again for the rest, and in between the event loop does
+    // everything else (the window, the readings waiting), so that a flood of connections can hold
+    // back neither.
+    for (int taken = 0; listener_ >= 0 && taken < MaxAcceptsPerWake; ++taken) {
         const int accepted = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (accepted < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -519,6 +535,12 @@ void Receiver::acceptConnections() {
             return; // nobody else waiting (EAGAIN), or nothing to be done about it now
         }
         if (!peerIsThisUser(accepted)) {
+            ::close(accepted);
+            continue;
+        }
+        // A connection closed again before it said anything costs no more than this.
+        char first = 0;
+        if (::recv(accepted, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
             ::close(accepted);
             continue;
         }

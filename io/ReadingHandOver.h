@@ -111,7 +111,8 @@ SendResult Send(const QString& socketPath, const QString& absolutePath,
 // connection is read as data arrives, never blocking the event loop; a connection that has not
 // delivered a whole request within the peer time limit is dropped, and when too many are open
 // at once the one open longest makes room for the newest, so that idle or hostile connections
-// cannot keep a hand-over out.
+// cannot keep a hand-over out. Connections are accepted a few at a time, so that a flood of them
+// holds back neither the window nor the readings taken.
 class Receiver : public QObject {
     Q_OBJECT
 public:
@@ -135,6 +136,8 @@ public:
 
     // Connections read at once; beyond that the one open longest is closed.
     static constexpr int MaxConnections = 16;
+    // Connections accepted before the event loop has its turn again.
+    static constexpr int MaxAcceptsPerWake = 32;
 
 signals:
     // A path handed over, with the sender's activation token (empty when it had none),
