@@ -7,6 +7,7 @@
 #include "io/SingleInstance.h"
 #include "io/Utf8Locale.h"
 #include "ui/shared/Theme.h"
+#include "ui/shared/modHelp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -95,6 +96,8 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
     startUpMessages().clear();
     Utf8Locale::EndQuietStart();
     Theme::Apply();
+    // A link whose handler fails says so, as one with no handler at all does.
+    modHelp::WatchDesktopHandler();
     return application;
 }
 

@@ -103,6 +103,11 @@ int main(int argc, char* argv[]) {
     MessageBox::setAutomaticAnswers(true);
     reportMessages();
     Program::ShowMainWindow(mainWindow);
+    // Messages shown later (a link whose browser failed, a reading that could not be opened)
+    // are written out as they come.
+    auto* reporting = new QTimer(&mainWindow);
+    QObject::connect(reporting, &QTimer::timeout, &mainWindow, [] { reportMessages(); });
+    reporting->start(100);
 
     QSocketNotifier* closing = nullptr;
     if (::pipe2(closeRequests, O_CLOEXEC | O_NONBLOCK) == 0) {
