@@ -2,7 +2,9 @@
 // file:// addresses, help and version, and the mistakes answered on the terminal.
 
 #include "app/CommandLine.h"
+#include "common/Records.h"
 #include "common/Version.h"
+#include "io/ReadingFileIO.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 using Action = CommandLine::Parsed::Action;
+using zenthari::ReadingRecord;
 Q_DECLARE_METATYPE(Action)
 
 class tst_command_line : public QObject {
@@ -98,6 +101,18 @@ private slots:
         QVERIFY2(parsed.action == Action::Start, qPrintable(parsed.text));
         QCOMPARE(parsed.readingFile, folder.path() + '/' + QString::fromLatin1(relative));
         QVERIFY(parsed.readingFile.size() > PATH_MAX);
+        // The program opens it, and saves over it, as zenthari-cli does.
+        ReadingRecord reading;
+        reading.Name = "Asha";
+        reading.Month = "March";
+        QString why;
+        QVERIFY2(ReadingFileIO::WriteReadingFile(parsed.readingFile, reading, &why),
+                 qPrintable(why));
+        const std::optional<ReadingRecord> back =
+            ReadingFileIO::TryReadReadingFile(parsed.readingFile, &why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->Name, std::string("Asha"));
+        QCOMPARE(back->Month, std::string("March"));
 
         // Gone, it is said so, not cut short or taken for another reason.
         const CommandLine::Parsed gone =

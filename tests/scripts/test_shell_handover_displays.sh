@@ -41,12 +41,23 @@ DISPLAY=$second_display xwininfo -root -tree | grep -q '"Zenthari' ||
     fail "no window of the program on the second display"
 [ "$(results "$work/first.err")" -eq 0 ] || fail "the reading went to the first display"
 
-# On the first display, as before: handed over, and a plain start is told.
+# On the first display, as before: handed over, and a plain start is told. The start that hands
+# its reading over never connects to the X server (a burst of them would use up its clients).
 set +e
-DISPLAY=$first_display timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/third.err"
+if command -v strace >/dev/null 2>&1 && strace -qq -o /dev/null true 2>/dev/null; then
+    DISPLAY=$first_display timeout 60 strace -f -qq -e trace=connect -o "$work/connects" \
+        "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/third.err"
+else
+    DISPLAY=$first_display timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/third.err"
+fi
 status=$?
 set -e
 [ "$status" -eq 0 ] || fail "the hand-over on the first display ended with status $status"
+if [ -e "$work/connects" ]; then
+    grep -q "$name@x11$first_display.socket" "$work/connects" ||
+        fail "the hand-over was not seen connecting: $(cat "$work/connects")"
+    grep -q 'X11-unix' "$work/connects" && fail "the hand-over connected to the X server"
+fi
 wait_for_results "$first" "$work/first.err" 1
 [ "$(last_result "$work/first.err")" = "$y_sign" ] || fail "the first display does not show y.ved"
 set +e
