@@ -144,7 +144,7 @@ struct Place {
 };
 
 bool placeOf(const QByteArray& path, Place& place, QString* error) {
-    if (path.size() < PATH_MAX || path.contains('\0')) {
+    if (path.size() < PATH_MAX || path.contains('\0') || !path.contains('/')) {
         place.name = path;
         return true;
     }

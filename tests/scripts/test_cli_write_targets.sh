@@ -77,7 +77,9 @@ else
         before=$(md5sum <saved.ved)
         # The signals as a terminal would give them (a background job has SIGINT ignored).
         reading Ravi >ravi.json
-        env --default-signal=INT,HUP,TERM strace -f -qq -o /dev/null -e trace=fsync \
+        # (LeakSanitizer cannot work under a tracer.)
+        env --default-signal=INT,HUP,TERM ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+            strace -f -qq -o /dev/null -e trace=fsync \
             -e inject=fsync:delay_enter=2000000 "$ZENTHARI_CLI" reading write saved.ved \
             <ravi.json 2>/dev/null &
         tracer=$!

@@ -45,8 +45,10 @@ DISPLAY=$second_display xwininfo -root -tree | grep -q '"Zenthari' ||
 # its reading over never connects to the X server (a burst of them would use up its clients).
 set +e
 if command -v strace >/dev/null 2>&1 && strace -qq -o /dev/null true 2>/dev/null; then
-    DISPLAY=$first_display timeout 60 strace -f -qq -e trace=connect -o "$work/connects" \
-        "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/third.err"
+    # (LeakSanitizer cannot work under a tracer; the sanitizer build looks for leaks elsewhere.)
+    DISPLAY=$first_display ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" timeout 60 \
+        strace -f -qq -e trace=connect -o "$work/connects" "$ZENTHARI_BIN" "$work/y.ved" \
+        2>"$work/third.err"
 else
     DISPLAY=$first_display timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/third.err"
 fi
