@@ -173,9 +173,12 @@ Decision Decide(const QString& readingToHandOver, const QByteArray& activationTo
         return {Decision::Kind::HandedOver, {}};
     if (sent.tookOver)
         return {};
-    return {Decision::Kind::NotHandedOver,
-            QStringLiteral("Zenthari is running already, and %1 could not be handed over to it: %2")
-                .arg(readingToHandOver, sent.reason)};
+    const QString why =
+        QStringLiteral("Zenthari is running already, and %1 could not be handed over to it: %2")
+            .arg(readingToHandOver, sent.reason);
+    // Said at once on the terminal, whatever becomes of the display the message box needs.
+    say(why);
+    return {Decision::Kind::NotHandedOver, why};
 }
 
 bool Conclude(const Decision& decision, int* exitStatus) {
@@ -192,7 +195,6 @@ bool Conclude(const Decision& decision, int* exitStatus) {
         return false;
     case Decision::Kind::NotHandedOver:
         // Started from a file manager there is no terminal to read: the person sees it too.
-        say(decision.reason);
         MessageBox::show(nullptr, decision.reason + QLatin1Char('.'), MessageBox::Icon::Warning,
                          MessageBox::Buttons::Ok);
         if (exitStatus)

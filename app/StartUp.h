@@ -38,13 +38,14 @@ struct Decision {
 // the activation token the desktop gave this start (Program::ActivationToken) so that the
 // running copy may take the focus. A running copy that is gone or ending (no socket, nobody
 // listening, its lock released) does not make the start fail: the start takes the lock and runs
-// as the copy of this display session, and opens the reading itself.
+// as the copy of this display session, and opens the reading itself. A reading that could not
+// be handed over is said on standard error at once.
 Decision Decide(const QString& readingToHandOver = {}, const QByteArray& activationToken = {});
 
 // Says what the decision needs said, once the application is open, and returns whether this start
 // goes on as the running copy. A start without a reading says "Application is already running",
-// and the running copy is not touched; a reading not handed over is said on standard error and in
-// a message box (a start from a file manager has no terminal), with exit status 1.
+// and the running copy is not touched; a reading not handed over is said in a message box too (a
+// start from a file manager has no terminal), with exit status 1.
 bool Conclude(const Decision& decision, int* exitStatus = nullptr);
 
 // Whether a display can be reached; when not, `reason` says what to do about it.
