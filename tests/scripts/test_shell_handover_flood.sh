@@ -9,15 +9,8 @@ source "$(dirname "$0")/reading_common.sh"
 write_reading "$work/x.ved" March 15 10 30
 x_sign=$(sign_of 3 15 10 30)
 
-"$ZENTHARI_BIN" 2>"$work/first.err" &
-first=$!
-started+=("$first")
-wait_for_lock_of "$first"
-for _ in $(seq 300); do
-    [ -S "$socket" ] && break
-    sleep 0.1
-done
-[ -S "$socket" ] || fail "the running copy made no socket"
+start_running first
+first=$running
 
 "$ZENTHARI_HANDOVER_PEER" "$socket" --flood >"$work/flood.out" 2>&1 &
 flood=$!
@@ -25,11 +18,7 @@ started+=("$flood")
 sleep 1
 kill -0 "$flood" 2>/dev/null || fail "the flood stopped: $(cat "$work/flood.out")"
 
-set +e
-timeout 60 "$ZENTHARI_BIN" "$work/x.ved" 2>"$work/second.err"
-status=$?
-set -e
-[ "$status" -eq 0 ] || fail "the hand-over during the flood ended with status $status: $(cat "$work/second.err")"
+hand_over "$work/x.ved"
 # Opened while the flood goes on (the bound is generous: this is no timing).
 wait_for_results "$first" "$work/first.err" 1
 kill -0 "$flood" 2>/dev/null || fail "the flood stopped before the reading was opened"

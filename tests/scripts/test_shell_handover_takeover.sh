@@ -17,21 +17,6 @@ x_sign=$(sign_of 3 15 10 30)
 y_sign=$(sign_of 7 4 18 0)
 z_sign=$(sign_of 12 25 6 45)
 
-# start_running NAME [ENV...]: a first copy, once it listens on its socket.
-start_running() {
-    local name=$1
-    shift
-    env "$@" "$ZENTHARI_BIN" 2>"$work/$name.err" &
-    running=$!
-    started+=("$running")
-    wait_for_lock_of "$running"
-    for _ in $(seq 300); do
-        [ -S "$socket" ] && return 0
-        sleep 0.1
-    done
-    fail "the running copy $name made no socket"
-}
-
 # takes_over PID FILE SIGN: the start PID became the running copy and shows FILE's SIGN.
 takes_over() {
     local pid=$1 file=$2 sign=$3
@@ -61,11 +46,7 @@ wait "$stopped" 2>/dev/null || true
 takes_over "$second" "$work/x.ved" "$x_sign"
 
 # A later start hands its reading to the copy that took over.
-set +e
-timeout 60 "$ZENTHARI_BIN" "$work/z.ved" 2>"$work/later.err"
-status=$?
-set -e
-[ "$status" -eq 0 ] || fail "the later hand-over ended with status $status: $(cat "$work/later.err")"
+hand_over "$work/z.ved"
 wait_for_results "$second" "$work/x.ved.err" 2
 [ "$(last_result "$work/x.ved.err")" = "$z_sign" ] || fail "the later reading is not shown"
 kill -KILL "$second"

@@ -12,13 +12,18 @@ scrambled() {
     printf '%s' "$1" | tr ' ./0-9A-Za-n-' '.<=>-GO-ho-|;'
 }
 
+# store_day SCRAMBLED: the store, holding that day under the scrambled key "Duration".
+store_day() {
+    printf '[Settings]\nR%%U0192%%U20ACo%%U201Aw%%7D%%7C=%s\n' "$1" >"$ini"
+}
+
 # The store as a start on 1 January 2020 left it, in the C locale's short format
 # ("1 Jan 2020"): key and value scrambled, every character raised by 14.
 name=$(basename "$ZENTHARI_BIN")
 ini=$XDG_CONFIG_HOME/$name/$name.ini
 mkdir -p "$(dirname "$ini")"
 old_day=$(scrambled "1 Jan 2020")
-printf '[Settings]\nR%%U0192%%U20ACo%%U201Aw%%7D%%7C=%s\n' "$old_day" >"$ini"
+store_day "$old_day"
 [ "$old_day" = "?.Xo|.@>@>" ] || fail "the fixture is wrong: $old_day"
 
 "$ZENTHARI_BIN" 2>"$work/start.err" &
@@ -46,7 +51,7 @@ wait "$pid" 2>/dev/null || true
 # Stored under English, read under German: asked, and today stored in the form every language
 # reads.
 english_day=$(scrambled "1/2/2020")
-printf '[Settings]\nR%%U0192%%U20ACo%%U201Aw%%7D%%7C=%s\n' "$english_day" >"$ini"
+store_day "$english_day"
 LC_ALL=de_DE.UTF-8 "$ZENTHARI_BIN" 2>"$work/german.err" &
 pid=$!
 started+=("$pid")
@@ -63,7 +68,7 @@ wait "$pid" 2>/dev/null || true
 
 # A settings folder that cannot be written: no question, at this start or the next. (Root may
 # write anywhere: a read-only mount of the folder, where the system lets this test make one.)
-printf '[Settings]\nR%%U0192%%U20ACo%%U201Aw%%7D%%7C=%s\n' "$old_day" >"$ini"
+store_day "$old_day"
 folder=$(dirname "$ini")
 # Run in the background, the process it starts becomes the program itself (exec), so that its
 # id is the one the script holds.

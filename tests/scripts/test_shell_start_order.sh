@@ -27,11 +27,7 @@ for _ in $(seq 300); do
 done
 grep -q '^zenthari question:' "$work/first.err" || fail "the update question did not come"
 
-set +e
-timeout 60 "$ZENTHARI_BIN" "$work/y.ved" 2>"$work/second.err"
-status=$?
-set -e
-[ "$status" -eq 0 ] || fail "the hand-over ended with status $status: $(cat "$work/second.err")"
+hand_over "$work/y.ved"
 # Taken while the question is still open.
 [ "$(results "$work/first.err")" -eq 0 ] || fail "a reading was opened while the question was open"
 
