@@ -26,14 +26,22 @@ old_day=$(scrambled "1 Jan 2020")
 store_day "$old_day"
 [ "$old_day" = "?.Xo|.@>@>" ] || fail "the fixture is wrong: $old_day"
 
-"$ZENTHARI_BIN" 2>"$work/start.err" &
-pid=$!
-started+=("$pid")
-wait_for_lock_of "$pid"
-for _ in $(seq 300); do
-    grep -q "$old_day" "$ini" || break
-    sleep 0.1
-done
+# start_until_moved ERR DAY [VAR=VALUE...]: a start with those settings, its standard error in
+# ERR, until the store no longer holds DAY (up to 30 s); its process id in $pid.
+start_until_moved() {
+    local err=$1 day=$2
+    shift 2
+    env "$@" "$ZENTHARI_BIN" 2>"$err" &
+    pid=$!
+    started+=("$pid")
+    wait_for_lock_of "$pid"
+    for _ in $(seq 300); do
+        grep -q "$day" "$ini" || return 0
+        sleep 0.1
+    done
+}
+
+start_until_moved "$work/start.err" "$old_day"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program did not go on to its main window"
 grep -q '^zenthari message: There maybe an update to this software available$' "$work/start.err" ||
@@ -52,14 +60,7 @@ wait "$pid" 2>/dev/null || true
 # reads.
 english_day=$(scrambled "1/2/2020")
 store_day "$english_day"
-LC_ALL=de_DE.UTF-8 "$ZENTHARI_BIN" 2>"$work/german.err" &
-pid=$!
-started+=("$pid")
-wait_for_lock_of "$pid"
-for _ in $(seq 300); do
-    grep -q "$english_day" "$ini" || break
-    sleep 0.1
-done
+start_until_moved "$work/german.err" "$english_day" LC_ALL=de_DE.UTF-8
 grep -q '^zenthari message: There maybe an update' "$work/german.err" ||
     fail "a day stored under English was not read under German: $(cat "$work/german.err")"
 grep -qF "$(scrambled "$(date +%Y-%m-%d)")" "$ini" || fail "today is not stored: $(cat "$ini")"
