@@ -2,12 +2,11 @@
 
 #include "common/Version.h"
 #include "io/FileNames.h"
+#include "io/SafeFile.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
-
-#include <sys/stat.h>
 
 namespace CommandLine {
 
@@ -97,9 +96,15 @@ Parsed Parse(const QStringList& arguments, const QString& workingFolder) {
     // Relative names start where the command was given. ".." and links are left for the
     // system to follow, as it does when the file is opened.
     const QString absolute = QDir(workingFolder).absoluteFilePath(path);
-    struct stat status {};
-    if (::stat(FileNames::ToNative(absolute).constData(), &status) != 0)
-        return error(QStringLiteral("cannot open '%1': there is no such file").arg(given), false);
+    // Looked at as the program will open it: a name of any length, and none that holds a NUL
+    // (an address may spell one as %00), which no file can have.
+    QString why;
+    if (!SafeFile::Look(absolute, &why))
+        return error(QStringLiteral("cannot open '%1': %2")
+                         .arg(given, why == QLatin1String("no such file")
+                                         ? QStringLiteral("there is no such file")
+                                         : why),
+                     false);
     return {Parsed::Action::Start, absolute, {}};
 }
 

@@ -4,8 +4,10 @@
 #include "app/StartUp.h"
 #include "app/frmMDI.h"
 #include "io/FileNames.h"
+#include "io/SingleInstance.h"
 #include "io/Utf8Locale.h"
 #include "ui/shared/Theme.h"
+#include "ui/shared/modHelp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +55,8 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext& context,
                                                         qEnvironmentVariable("WAYLAND_DISPLAY")});
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
+    // A start that took the lock before it opened the display leaves none behind.
+    SingleInstance::Release();
     std::_Exit(1);
 }
 
@@ -91,6 +96,8 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char* argv[]) {
     startUpMessages().clear();
     Utf8Locale::EndQuietStart();
     Theme::Apply();
+    // A link whose handler fails says so, as one with no handler at all does.
+    modHelp::WatchDesktopHandler();
     return application;
 }
 
@@ -104,6 +111,57 @@ std::optional<int> ReadCommandLine(int argc, char* argv[], QString* readingFile)
         return answerOnTerminal(command);
     *readingFile = command.readingFile;
     return std::nullopt;
+}
+
+Started Start(int& argc, char* argv[], const std::function<void()>& opened) {
+    Started started;
+    if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv)) {
+        started.exitStatus = *status;
+        return started;
+    }
+    const QByteArray activationToken = ActivationToken();
+    // The lock and the socket are named after the program, as Qt names the application: the
+    // last part of the name it was started by. Named before the application exists, since the
+    // start may settle before it.
+    const QByteArray startedAs(argc > 0 && argv[0] ? argv[0] : "zenthari");
+    QCoreApplication::setApplicationName(
+        QString::fromLocal8Bit(startedAs.mid(startedAs.lastIndexOf('/') + 1)));
+
+    // Qt's own options (-platform, -style ...) are taken out by the application; a command line
+    // without any can be read before it.
+    bool qtOptions = false;
+    for (int i = 1; i < argc; ++i)
+        qtOptions = qtOptions || (argv[i][0] == '-' && std::strcmp(argv[i], "--") != 0);
+    std::optional<StartUp::Decision> decision;
+    if (!qtOptions) {
+        if (const std::optional<int> status = ReadCommandLine(argc, argv, &started.readingFile)) {
+            started.exitStatus = *status;
+            return started;
+        }
+        // A start with a reading settles first (a plain start needs the display anyway, for
+        // "Application is already running"). Handed over: nothing to show, and no display
+        // connection was ever opened.
+        if (!started.readingFile.isEmpty()) {
+            decision = StartUp::Decide(started.readingFile, activationToken);
+            if (decision->kind == StartUp::Decision::Kind::HandedOver)
+                return started;
+        }
+    }
+
+    started.application = OpenApplication(argc, argv);
+    if (opened)
+        opened();
+    if (!decision) {
+        if (const std::optional<int> status = ReadCommandLine(argc, argv, &started.readingFile)) {
+            started.application.reset();
+            started.exitStatus = *status;
+            return started;
+        }
+        decision = StartUp::Decide(started.readingFile, activationToken);
+    }
+    if (!StartUp::Conclude(*decision, &started.exitStatus))
+        started.application.reset();
+    return started;
 }
 
 void ShowMainWindow(frmMDI& window) {

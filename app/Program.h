@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,25 @@ class frmMDI;
 
 // The steps of main, in their order, so that every build of the program takes the same ones.
 namespace Program {
+
+// How a start went up to the main window.
+struct Started {
+    // The application when this start goes on as the running copy; null when it ends here.
+    std::unique_ptr<QApplication> application;
+    // The saved reading the command line names, as an absolute path; empty when none.
+    QString readingFile;
+    // The exit status when it ends here.
+    int exitStatus = 0;
+};
+
+// Every step before the main window, in order: the answers that need no display, the command
+// line, the one-copy check of this display session (StartUp::Decide) and the application, which
+// opens the display. A start that names only its reading (as a desktop starts the program)
+// settles with the running copy before the display is opened, so that one that only hands its
+// reading over never opens a display connection; with options for Qt on the command line the
+// application comes first, since it takes those out. `opened` is called as soon as the
+// application exists, before it shows anything.
+Started Start(int& argc, char* argv[], const std::function<void()>& opened = {});
 
 // Answers what needs no display (help, the version) on the terminal, and says so when no
 // display can be reached. Returns the exit status when the program ends here.

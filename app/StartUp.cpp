@@ -143,38 +143,70 @@ ReadingHandOver::Receiver* ListenForReadings(frmMDI& mainWindow) {
 
 } // namespace StartUp
 
-bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus,
-                         const QByteArray& activationToken) {
-    if (exitStatus)
-        *exitStatus = 0;
+namespace StartUp {
+
+Decision Decide(const QString& readingToHandOver, const QByteArray& activationToken) {
     QString problem;
     switch (SingleInstance::Acquire({}, &problem)) {
     case SingleInstance::Result::Acquired:
-        return true;
+        return {};
     case SingleInstance::Result::Unavailable:
         // When no lock can be made at all nobody can tell whether another copy runs; starting
         // is then better than refusing to start.
         say(QStringLiteral("cannot tell whether Zenthari is running already (%1); starting all "
                            "the same")
                 .arg(problem));
-        return true;
+        return {};
     case SingleInstance::Result::AlreadyRunning:
         break;
     }
-    if (!readingToHandOver.isEmpty()) {
-        const ReadingHandOver::SendResult sent =
-            ReadingHandOver::Send(SingleInstance::SocketPath(), readingToHandOver,
-                                  ReadingHandOver::SendTimeLimitMs, activationToken);
-        if (!sent.taken) {
-            say(QStringLiteral("Zenthari is running already, and %1 could not be handed over to "
-                               "it: %2")
-                    .arg(readingToHandOver, sent.reason));
-            if (exitStatus)
-                *exitStatus = 1;
-        }
+    if (readingToHandOver.isEmpty())
+        return {Decision::Kind::AlreadyRunning, {}};
+    // A running copy that does not listen may be starting (it will), ending or gone (killed, or
+    // ended while this start tried): then its lock comes free, and this start takes its place
+    // and opens the reading itself.
+    const ReadingHandOver::SendResult sent = ReadingHandOver::Send(
+        SingleInstance::SocketPath(), readingToHandOver, ReadingHandOver::SendTimeLimitMs,
+        activationToken,
+        [] { return SingleInstance::Acquire() == SingleInstance::Result::Acquired; });
+    if (sent.taken)
+        return {Decision::Kind::HandedOver, {}};
+    if (sent.tookOver)
+        return {};
+    const QString why =
+        QStringLiteral("Zenthari is running already, and %1 could not be handed over to it: %2")
+            .arg(readingToHandOver, sent.reason);
+    // Said at once on the terminal, whatever becomes of the display the message box needs.
+    say(why);
+    return {Decision::Kind::NotHandedOver, why};
+}
+
+bool Conclude(const Decision& decision, int* exitStatus) {
+    if (exitStatus)
+        *exitStatus = 0;
+    switch (decision.kind) {
+    case Decision::Kind::RunHere:
+        return true;
+    case Decision::Kind::HandedOver:
+        return false;
+    case Decision::Kind::AlreadyRunning:
+        MessageBox::show(nullptr, QStringLiteral("Application is already running"),
+                         MessageBox::Icon::Information, MessageBox::Buttons::Ok);
+        return false;
+    case Decision::Kind::NotHandedOver:
+        // Started from a file manager there is no terminal to read: the person sees it too.
+        MessageBox::show(nullptr, decision.reason + QLatin1Char('.'), MessageBox::Icon::Warning,
+                         MessageBox::Buttons::Ok);
+        if (exitStatus)
+            *exitStatus = 1;
         return false;
     }
-    MessageBox::show(nullptr, QStringLiteral("Application is already running"),
-                     MessageBox::Icon::Information, MessageBox::Buttons::Ok);
     return false;
+}
+
+} // namespace StartUp
+
+bool CheckSingleInstance(const QString& readingToHandOver, int* exitStatus,
+                         const QByteArray& activationToken) {
+    return StartUp::Conclude(StartUp::Decide(readingToHandOver, activationToken), exitStatus);
 }

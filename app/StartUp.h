@@ -12,19 +12,41 @@ class Receiver;
 
 // The program's start: whether it can run at all, and whether another copy runs already.
 
-// True when no other copy of the program runs for this user; this copy then takes the saved
-// readings that later starts hand over, once main has given it the main window
-// (ListenForReadings). Otherwise returns false, and the caller returns from main with
-// *exitStatus at once, before any window is made. Before that, a start with a reading hands it
-// to the running copy, with the activation token the desktop gave this start
-// (Program::ActivationToken) so that the running copy may take the focus, and ends without a
-// word, or, when the running copy did not take it, says so on standard error with the reason
-// (exit status 1); a start without one says "Application is already running", and the running
-// copy is not touched.
+// True when no other copy of the program runs for this user in this display session; this copy
+// then takes the saved readings that later starts hand over, once main has given it the main
+// window (ListenForReadings). Otherwise returns false, and the caller returns from main with
+// *exitStatus at once, before any window is made. StartUp::Decide, then StartUp::Conclude.
 bool CheckSingleInstance(const QString& readingToHandOver = {}, int* exitStatus = nullptr,
                          const QByteArray& activationToken = {});
 
 namespace StartUp {
+
+// What a start does about a copy that runs already in its display session.
+struct Decision {
+    enum class Kind {
+        RunHere,        // this start is the running copy (it holds the lock), or cannot tell
+        HandedOver,     // the running copy took this start's reading
+        AlreadyRunning, // a copy runs, and this start has no reading to hand it
+        NotHandedOver   // a copy runs and did not take the reading: reason says why
+    };
+    Kind kind = Kind::RunHere;
+    QString reason;
+};
+
+// Settles it, without a display: needs none, so that a start that only hands its reading over
+// never opens a display connection. A start with a reading hands it to the running copy, with
+// the activation token the desktop gave this start (Program::ActivationToken) so that the
+// running copy may take the focus. A running copy that is gone or ending (no socket, nobody
+// listening, its lock released) does not make the start fail: the start takes the lock and runs
+// as the copy of this display session, and opens the reading itself. A reading that could not
+// be handed over is said on standard error at once.
+Decision Decide(const QString& readingToHandOver = {}, const QByteArray& activationToken = {});
+
+// Says what the decision needs said, once the application is open, and returns whether this start
+// goes on as the running copy. A start without a reading says "Application is already running",
+// and the running copy is not touched; a reading not handed over is said in a message box too (a
+// start from a file manager has no terminal), with exit status 1.
+bool Conclude(const Decision& decision, int* exitStatus = nullptr);
 
 // Whether a display can be reached; when not, `reason` says what to do about it.
 bool DisplayAvailable(QString* reason);

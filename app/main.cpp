@@ -7,27 +7,20 @@
 #include <QDate>
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = Program::AnswerWithoutDisplay(argc, argv))
-        return *status;
-    const QByteArray activationToken = Program::ActivationToken();
-    const std::unique_ptr<QApplication> application = Program::OpenApplication(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID));
-    QString readingFile;
-    if (const std::optional<int> status = Program::ReadCommandLine(argc, argv, &readingFile))
-        return *status;
-
-    int endStatus = 0;
-    if (!CheckSingleInstance(readingFile, &endStatus, activationToken))
-        return endStatus;
+    const Program::Started start = Program::Start(
+        argc, argv, [] { QGuiApplication::setDesktopFileName(QStringLiteral(ZENTHARI_APP_ID)); });
+    if (!start.application)
+        return start.exitStatus;
 
     // The main window owns the program's life: closed, it closes every other window and the
-    // program ends. It takes the readings later starts hand over from the beginning; they wait
-    // until it is on the screen.
+    // program ends. The start's own reading waits for it first; the readings later starts hand
+    // over (from now on, the update question included) wait behind it, and all of them until
+    // the window is on the screen.
     frmMDI mainWindow;
-    QObject::connect(&mainWindow, &frmMDI::ended, application.get(), &QCoreApplication::quit);
+    QObject::connect(&mainWindow, &frmMDI::ended, start.application.get(), &QCoreApplication::quit);
+    mainWindow.OpenReading(start.readingFile);
     StartUp::ListenForReadings(mainWindow);
     UpdateReminder(QDate::currentDate());
     Program::ShowMainWindow(mainWindow);
-    mainWindow.OpenReading(readingFile);
-    return application->exec();
+    return start.application->exec();
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints one table: each figure is a median, with how widely its runs
 # spread, next to a baseline measured in the same run on the same machine, its goal and PASS/MISS.
+# The check of zenthari-cli for a field given twice is timed by bench/duplicate_keys.sh, which
+# also runs alone.
 # Usage: bench/run-bench.sh BUILD_DIR     (make bench does this for build/default)
 #
 # Each measure is repeated until the middle half of its runs (the interquartile range) lies
@@ -82,6 +84,8 @@ if [ "$answers" -ne "$requests" ] || [ "$errors" -ne 0 ]; then
     echo "bench: the batch gave $answers answers ($errors errors) to $requests requests" >&2
     exit 1
 fi
+echo "Measuring zenthari-cli's check for a field given twice (10,000 and 80,000 keys) ..." >&2
+"$(dirname "$0")/duplicate_keys.sh" "$build/zenthari-cli" "$work" >>"$work/figures"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 awk -v requests="$requests" -v spread="$BENCH_SPREAD" -v load_before="$load_before" \
@@ -134,6 +138,13 @@ END {
     row(sprintf("zenthari-cli batch, whole lagna domain (%d requests)", requests), k, "/s", 1,
         sprintf("%.0f/s core alone", med["core_lagna_per_s"]),
         sprintf("%.2g", med[k] / med["core_lagna_per_s"]), "none set", "-")
+    k = "duplicate_keys_10000_ms"
+    row("zenthari-cli reading write: a field given twice, object of 10,000 keys", k, " ms", 1,
+        "-", "-", "none set", "-")
+    k = "duplicate_keys_80000_ms"; r = med[k] / med["duplicate_keys_10000_ms"]
+    row("zenthari-cli reading write: a field given twice, object of 80,000 keys", k, " ms", 1,
+        sprintf("%s 10,000 keys", num(med["duplicate_keys_10000_ms"], " ms")), sprintf("%.2f", r),
+        "<= 16 (linear: 8 x the keys)", verdict(r <= 16))
     printf "\nSpread: the middle half of the runs (interquartile range), its width as a share of the\n"
     printf "median, and the fastest and slowest run. Each measure ran until that share was at most\n"
     printf "%.0f %% (\"still wide\": it was not, after the most runs allowed), after one warm-up run.\n", 100 * spread

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
 #include <QStringList>
 #include <QVarLengthArray>
 
@@ -338,10 +339,14 @@ bool StartsLikeJsonObject(QByteArrayView text) {
 
 std::optional<QString> FirstDuplicateKey(QByteArrayView json) {
     // The keys of each open object as their UTF-8 bytes. A request has a handful of keys, so a
-    // short list searched in turn serves better than a hash: a batch checks every line.
+    // short list searched in turn serves better than a hash: a batch checks every line. An
+    // object with more keys than that moves them into a hash, so that the check stays linear
+    // however many keys an object has.
+    constexpr qsizetype ShortList = 16;
     struct Open {
         bool object;
         QVarLengthArray<QByteArray, 8> keys;
+        QSet<QByteArray> many;
     };
     QVarLengthArray<Open, 4> open;
     const qsizetype size = json.size();
@@ -377,14 +382,22 @@ std::optional<QString> FirstDuplicateKey(QByteArrayView json) {
                                                  .toUtf8()
                                    : plain ? QByteArray::fromRawData(text.data(), text.size())
                                            : QString::fromUtf8(text).toUtf8();
-            QVarLengthArray<QByteArray, 8>& keys = open.back().keys;
-            if (std::find(keys.cbegin(), keys.cend(), key) != keys.cend())
+            Open& object = open.back();
+            if (object.keys.size() < ShortList) {
+                if (std::find(object.keys.cbegin(), object.keys.cend(), key) != object.keys.cend())
+                    return QString::fromUtf8(key);
+                object.keys.append(key);
+                if (object.keys.size() == ShortList)
+                    object.many = QSet<QByteArray>(object.keys.cbegin(), object.keys.cend());
+                continue;
+            }
+            if (object.many.contains(key))
                 return QString::fromUtf8(key);
-            keys.append(key);
+            object.many.insert(key);
             continue;
         }
         if (c == '{' || c == '[')
-            open.append(Open{c == '{', {}});
+            open.append(Open{c == '{', {}, {}});
         else if ((c == '}' || c == ']') && !open.empty())
             open.removeLast();
         ++i;

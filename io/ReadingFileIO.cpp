@@ -1,7 +1,7 @@
 #include "io/ReadingFileIO.h"
 
 #include "common/ReadingFile.h"
-#include "io/NativeFiles.h"
+#include "io/AtomicFile.h"
 #include "io/SafeFile.h"
 
 #include <string>
@@ -24,7 +24,7 @@ zenthari::ReadingRecord ReadReadingFile(const QString& path) {
 
 bool WriteReadingFile(const QString& path, const zenthari::ReadingRecord& reading, QString* error) {
     const std::string bytes = zenthari::EncodeReadingFile(reading);
-    return NativeFiles::WriteAtomically(
+    return AtomicFile::Replace(
         path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
 }
 

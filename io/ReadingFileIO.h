@@ -20,9 +20,9 @@ std::optional<zenthari::ReadingRecord> TryReadReadingFile(const QString& path, Q
 // The same, where a file that cannot be read counts as a reading of empty fields.
 zenthari::ReadingRecord ReadReadingFile(const QString& path);
 
-// Writes a reading to a file. The file is replaced only once the new one is complete, so a
-// failed write leaves an existing file as it was. On failure returns false and says why in
-// *error (when given).
+// Writes a reading to a file, as AtomicFile replaces one: only once the new one is complete, so
+// a failed write leaves an existing file as it was, and never over anything but a plain file.
+// On failure returns false and says why in *error (when given).
 bool WriteReadingFile(const QString& path, const zenthari::ReadingRecord& reading, QString* error);
 
 } // namespace ReadingFileIO

@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -267,7 +268,12 @@ bool IsPrivateFolder(const QString& folder) {
 
 namespace {
 
-enum class Attempt { Taken, TryAgain, GiveUp };
+enum class Attempt {
+    Taken,
+    TryAgain,     // the running copy is busy
+    NotListening, // nothing answers on the socket: the running copy may be starting, ending or gone
+    GiveUp
+};
 
 // One connection to the running copy: the request out, the answer in. Says what to do next and,
 // unless the reading was taken, why in *reason.
@@ -277,9 +283,9 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
     struct stat status {};
     if (::fstatat(place.folder(), place.name().constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         *reason = QStringLiteral("the running copy takes no readings (there is no socket at %1; "
-                                 "it may still be starting)")
+                                 "it may still be starting, or be ending)")
                       .arg(where);
-        return errno == ENOENT ? Attempt::TryAgain : Attempt::GiveUp;
+        return errno == ENOENT ? Attempt::NotListening : Attempt::GiveUp;
     }
     if (!S_ISSOCK(status.st_mode) || status.st_uid != geteuid()) {
         *reason = QStringLiteral("%1 is not a socket of this user").arg(where);
@@ -290,23 +296,33 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = QStringLiteral("the socket name %1 is too long").arg(where);
         return Attempt::GiveUp;
     }
-    const SystemCalls::Descriptor socket(
-        ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const SystemCalls::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) {
         *reason = QStringLiteral("no socket could be made: %1").arg(SystemCalls::ErrorText(errno));
         return Attempt::GiveUp;
     }
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    // While the running copy's queue of connections is full, the connection waits its turn in
+    // the system's own queue of those waiting (until the deadline): first come, first served,
+    // however busily somebody else connects.
+    const qint64 waitMs = qMax<qint64>(1, deadline.remainingTime());
+    const timeval patience{time_t(waitMs / 1000), suseconds_t(waitMs % 1000 * 1000)};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    int connected = -1;
+    do {
+        connected =
+            ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (connected != 0 && errno == EINTR && !deadline.hasExpired());
+    if (connected != 0) {
         const int code = errno;
         if (code == EAGAIN || code == EINTR) {
-            // The running copy's queue of connections is full: it is taking others right now.
+            // The running copy's queue of connections stayed full: it is taking others.
             *reason = QStringLiteral("the running copy is busy with other starts");
             return Attempt::TryAgain;
         }
         if (code == ECONNREFUSED || code == ENOENT) {
             // A socket left by a copy that is gone, not yet replaced by the one now running.
             *reason = QStringLiteral("the running copy does not listen on %1").arg(where);
-            return Attempt::TryAgain;
+            return Attempt::NotListening;
         }
         *reason = QStringLiteral("cannot reach the running copy at %1: %2")
                       .arg(where, SystemCalls::ErrorText(code));
@@ -316,6 +332,8 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = QStringLiteral("the program listening on %1 belongs to another user").arg(where);
         return Attempt::GiveUp;
     }
+    // From here on nothing waits but through poll, bounded by the deadline.
+    ::fcntl(socket.get(), F_SETFL, ::fcntl(socket.get(), F_GETFL) | O_NONBLOCK);
 
     qsizetype written = 0;
     while (written < request.size()) {
@@ -355,9 +373,11 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
         *reason = closed ? QStringLiteral("the running copy closed the connection without "
                                           "taking the reading (it may be another version)")
                          : QStringLiteral("the running copy did not take the reading within %1 s "
-                                          "(it may be busy or stopped)")
+                                          "(it may be busy or stopped); open the file again in a "
+                                          "moment, or end the running copy if it does not respond")
                                .arg(timeLimitMs / 1000.0);
-        return closed ? Attempt::TryAgain : Attempt::GiveUp;
+        // A copy that closed without a word may have been ended meanwhile.
+        return closed ? Attempt::NotListening : Attempt::GiveUp;
     }
     if (!answer.startsWith(QByteArrayView(Magic, sizeof Magic))) {
         *reason = QStringLiteral("the program listening on %1 is not Zenthari").arg(where);
@@ -386,12 +406,13 @@ Attempt attemptOnce(const SocketPlace& place, const QByteArray& request, int tim
 } // namespace
 
 SendResult Send(const QString& socketPath, const QString& absolutePath, int timeLimitMs,
-                QByteArrayView activationToken) {
+                QByteArrayView activationToken, const std::function<bool()>& takeOver) {
     SendResult result;
     const QByteArray request = FrameRequest(absolutePath, activationToken);
     if (request.isEmpty()) {
         result.reason = QStringLiteral("the path cannot be handed over (it must be absolute and "
-                                       "at most %1 bytes long)")
+                                       "at most %1 bytes long); close the running copy and open "
+                                       "the file again")
                             .arg(MaxPathBytes);
         return result;
     }
@@ -407,6 +428,13 @@ SendResult Send(const QString& socketPath, const QString& absolutePath, int time
             return result;
         case Attempt::GiveUp:
             return result;
+        case Attempt::NotListening:
+            if (takeOver && takeOver()) {
+                result.tookOver = true;
+                result.reason.clear();
+                return result;
+            }
+            break;
         case Attempt::TryAgain:
             break;
         }
@@ -496,7 +524,10 @@ void Receiver::drop(Connection* connection) {
 }
 
 void Receiver::acceptConnections() {
-    while (listener_ >= 0) {
+    // A few at a time: the notifier wakes again for the rest, and in between the event loop does
+    // everything else (the window, the readings waiting), so that a flood of connections can hold
+    // back neither.
+    for (int taken = 0; listener_ >= 0 && taken < MaxAcceptsPerWake; ++taken) {
         const int accepted = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (accepted < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -504,6 +535,12 @@ void Receiver::acceptConnections() {
             return; // nobody else waiting (EAGAIN), or nothing to be done about it now
         }
         if (!peerIsThisUser(accepted)) {
+            ::close(accepted);
+            continue;
+        }
+        // A connection closed again before it said anything costs no more than this.
+        char first = 0;
+        if (::recv(accepted, &first, 1, MSG_PEEK | MSG_DONTWAIT) == 0) {
             ::close(accepted);
             continue;
         }

@@ -92,21 +92,27 @@ bool IsPrivateFolder(const QString& folder);
 
 struct SendResult {
     bool taken = false;
-    QString reason; // why not, in words for the person who started the program
+    bool tookOver = false; // takeOver said that this start is the running copy now
+    QString reason;        // why not, in words for the person who started the program
 };
 
 // The second copy's side: hands the path to the running copy and waits until it has taken the
-// reading, trying again while the running copy cannot take it yet (not listening yet, its
+// reading, trying again while the running copy cannot take it yet (busy, not listening yet, its
 // queue of connections or of readings full), at most timeLimitMs in all. The activation token,
-// when there is one, goes with it (see FrameRequest).
+// when there is one, goes with it (see FrameRequest). Whenever nothing answers on the socket
+// (there is none, nobody listens, or the connection closed unanswered: the running copy may be
+// starting, ending or gone), takeOver is asked, when given; when it returns true (it has taken
+// the running copy's place) this returns at once with tookOver set.
 SendResult Send(const QString& socketPath, const QString& absolutePath,
-                int timeLimitMs = SendTimeLimitMs, QByteArrayView activationToken = {});
+                int timeLimitMs = SendTimeLimitMs, QByteArrayView activationToken = {},
+                const std::function<bool()>& takeOver = {});
 
 // The running copy's side: listens on the socket and reports each path handed over. Every
 // connection is read as data arrives, never blocking the event loop; a connection that has not
 // delivered a whole request within the peer time limit is dropped, and when too many are open
 // at once the one open longest makes room for the newest, so that idle or hostile connections
-// cannot keep a hand-over out.
+// cannot keep a hand-over out. Connections are accepted a few at a time, so that a flood of them
+// holds back neither the window nor the readings taken.
 class Receiver : public QObject {
     Q_OBJECT
 public:
@@ -130,6 +136,8 @@ public:
 
     // Connections read at once; beyond that the one open longest is closed.
     static constexpr int MaxConnections = 16;
+    // Connections accepted before the event loop has its turn again.
+    static constexpr int MaxAcceptsPerWake = 32;
 
 signals:
     // A path handed over, with the sender's activation token (empty when it had none),

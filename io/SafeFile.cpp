@@ -4,6 +4,7 @@
 #include "io/SystemCalls.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
@@ -132,8 +133,59 @@ std::optional<Contents> ReadAt(int folder, const QByteArray& name, qint64 limit,
     return contents;
 }
 
+namespace {
+
+// The folder of a path too long for one call, opened piece by piece, and the file's name in it.
+// A path the system takes in one call is left whole, relative to the current folder.
+struct Place {
+    SystemCalls::Descriptor folder;
+    QByteArray name;
+    int at() const { return folder.get() >= 0 ? folder.get() : AT_FDCWD; }
+};
+
+bool placeOf(const QByteArray& path, Place& place, QString* error) {
+    if (path.size() < PATH_MAX || path.contains('\0') || !path.contains('/')) {
+        place.name = path;
+        return true;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash == 0 ? QByteArray("/") : path.first(slash);
+    place.folder.reset(SystemCalls::OpenPath(AT_FDCWD, folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (place.folder.get() < 0) {
+        say(error, systemReason(errno));
+        return false;
+    }
+    place.name = path.sliced(slash + 1);
+    return true;
+}
+
+} // namespace
+
 std::optional<Contents> Read(const QString& path, qint64 limit, QString* error, Owner owner) {
-    return ReadAt(AT_FDCWD, FileNames::ToNative(path), limit, error, owner);
+    Place place;
+    if (!placeOf(FileNames::ToNative(path), place, error))
+        return std::nullopt;
+    return ReadAt(place.at(), place.name, limit, error, owner);
+}
+
+std::optional<struct stat> Look(const QString& path, QString* error) {
+    const QByteArray native = FileNames::ToNative(path);
+    if (native.isEmpty() || native.contains('\0')) {
+        say(error, QStringLiteral("no such file"));
+        return std::nullopt;
+    }
+    const SystemCalls::Descriptor handle(
+        SystemCalls::OpenPath(AT_FDCWD, native, O_PATH | O_CLOEXEC));
+    struct stat status {};
+    if (handle.get() < 0 || ::fstat(handle.get(), &status) != 0) {
+        say(error, systemReason(errno));
+        return std::nullopt;
+    }
+    return status;
+}
+
+QString Reason(int code) {
+    return systemReason(code);
 }
 
 } // namespace SafeFile

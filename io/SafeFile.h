@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // The one way the program opens a file to read it, whoever named the file. The name is first
@@ -23,16 +24,24 @@ struct Contents {
     bool truncated = false; // the file holds more than the limit
 };
 
-// The first `limit` bytes of the file at `path` (a name as FileNames decodes it), following
-// symbolic links; nothing, with the
+// The first `limit` bytes of the file at `path` (a name as FileNames decodes it, of any length),
+// following symbolic links; nothing, with the
 // reason in *error (when given), when the file is missing, not a plain file, not the user's
 // (with Owner::UserOnly) or cannot be read.
 std::optional<Contents> Read(const QString& path, qint64 limit, QString* error,
                              Owner owner = Owner::Anyone);
 
+// What is at `path`, links followed, without opening it for reading (so a named pipe or a device
+// is never waited on); nothing, with the reason in *error (when given), when nothing can be
+// found there. Paths of any length.
+std::optional<struct stat> Look(const QString& path, QString* error);
+
 // The same for a name inside an open folder (a descriptor from open(O_PATH | O_DIRECTORY)).
 std::optional<Contents> ReadAt(int folder, const QByteArray& name, qint64 limit, QString* error,
                                Owner owner = Owner::Anyone);
+
+// A system error number in words for a message: "no such file", "permission denied" ...
+QString Reason(int code);
 
 // What a file's status says it is, in words for a message: "a named pipe", "a folder" ...
 QString KindOf(mode_t mode);

@@ -1,6 +1,7 @@
 #include "io/SettingsStore.h"
 
 #include "common/Scramble.h"
+#include "io/AtomicFile.h"
 #include "io/SafeFile.h"
 #include "io/SystemCalls.h"
 
@@ -415,35 +416,6 @@ std::optional<IniFile> load(int folder, const QByteArray& name) {
     return IniFile();
 }
 
-// Writes bytes as the file `name` in the folder: a new file beside it, put in its place once it
-// is whole.
-bool replaceFile(int folder, const QByteArray& name, const QByteArray& bytes) {
-    const QByteArray temporary =
-        '.' + name + ".new-" + QByteArray::number(QCoreApplication::applicationPid());
-    ::unlinkat(folder, temporary.constData(), 0);
-    const int file =
-        ::openat(folder, temporary.constData(),
-                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file < 0)
-        return false;
-    qsizetype written = 0;
-    bool ok = true;
-    while (ok && written < bytes.size()) {
-        const ssize_t chunk =
-            ::write(file, bytes.constData() + written, size_t(bytes.size() - written));
-        if (chunk < 0 && errno == EINTR)
-            continue;
-        ok = chunk > 0;
-        written += ok ? chunk : 0;
-    }
-    ok = ok && ::fsync(file) == 0;
-    ok = ::close(file) == 0 && ok &&
-         ::renameat(folder, temporary.constData(), folder, name.constData()) == 0;
-    if (!ok)
-        ::unlinkat(folder, temporary.constData(), 0);
-    return ok;
-}
-
 } // namespace
 
 SettingsStore::SettingsStore() : applicationName_(defaultApplicationName()) {}
@@ -480,33 +452,10 @@ bool SettingsStore::write(const QString& key, const QString& value) {
     if (!ini)
         return false;
     ini->set(Section, scrambled(key), scrambled(value));
-    const QByteArray bytes = ini->bytes();
-
-    struct stat status {};
-    if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISLNK(status.st_mode))
-        return replaceFile(folder.get(), name, bytes);
-
-    // A link, which load() found leading to a plain file of this user's: that file is replaced
-    // in its own folder and the link kept, as long as the link still leads to the same file.
-    const SystemCalls::Descriptor handle(
-        ::openat(folder.get(), name.constData(), O_PATH | O_CLOEXEC));
-    struct stat target {};
-    if (handle.get() < 0 || ::fstat(handle.get(), &target) != 0 || !S_ISREG(target.st_mode) ||
-        target.st_uid != ::geteuid())
-        return false;
-    char resolved[4096];
-    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(handle.get());
-    const ssize_t length = ::readlink(proc.constData(), resolved, sizeof resolved);
-    if (length <= 0 || length >= qsizetype(sizeof resolved) || resolved[0] != '/')
-        return false;
-    const QFileInfo where(QFile::decodeName(QByteArray(resolved, length)));
-    const SystemCalls::Descriptor targetFolder(openFolder(where.absolutePath()));
-    struct stat there {};
-    const QByteArray targetName = QFile::encodeName(where.fileName());
-    if (targetFolder.get() < 0 ||
-        ::fstatat(targetFolder.get(), targetName.constData(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-        there.st_dev != target.st_dev || there.st_ino != target.st_ino)
-        return false;
-    return replaceFile(targetFolder.get(), targetName, bytes);
+    // A link, which load() found leading to a plain file of this user's, is kept and that file
+    // replaced; a file of the user's alone, and never anything but a plain file.
+    AtomicFile::Options options;
+    options.newFileMode = S_IRUSR | S_IWUSR;
+    options.userOnly = true;
+    return AtomicFile::ReplaceAt(folder.get(), name, ini->bytes(), nullptr, options);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstring>
@@ -85,12 +86,82 @@ QString LockFolder(QString* problem) {
     return ownTemporaryFolder(problem);
 }
 
+QString DisplaySession() {
+    const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    bool useX11 = platforms.isEmpty();
+    bool useWayland = platforms.isEmpty();
+    QStringList others;
+    for (const QString& entry : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString plugin = entry.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+        if (plugin == QLatin1String("xcb"))
+            useX11 = true;
+        else if (plugin.startsWith(QLatin1String("wayland")))
+            useWayland = true;
+        else if (!plugin.isEmpty())
+            others.append(plugin);
+    }
+    QStringList parts;
+    if (useWayland && (!wayland.isEmpty() || !platforms.isEmpty()))
+        // Qt's own default when WAYLAND_DISPLAY is unset.
+        parts.append(QStringLiteral("wayland:") +
+                     (wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland));
+    if (useX11 && (!x11.isEmpty() || !platforms.isEmpty())) {
+        // host:number.screen; the screens of one display are one session, and "unix" is the
+        // local host spelt out.
+        const qsizetype colon = x11.lastIndexOf(QLatin1Char(':'));
+        QString host = colon < 0 ? QString() : x11.left(colon);
+        if (host == QLatin1String("unix"))
+            host.clear();
+        const QString number = x11.mid(colon + 1).section(QLatin1Char('.'), 0, 0);
+        parts.append(QStringLiteral("x11") +
+                     (host.isEmpty() ? QString() : QLatin1Char('-') + host) + QLatin1Char(':') +
+                     number);
+    }
+    parts += others;
+    const QString session = parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char('+'));
+
+    // As a part of a file name: characters that have no place there are replaced, and then a
+    // short checksum of the whole keeps two sessions apart that would otherwise look alike.
+    QString name;
+    bool changed = false;
+    for (const QChar c : session) {
+        const bool kept = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                          (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                          QStringLiteral("._:+-").contains(c);
+        name += kept ? c : QLatin1Char('_');
+        changed = changed || !kept;
+    }
+    if (name.size() > 48) {
+        name.truncate(40);
+        changed = true;
+    }
+    if (changed) {
+        // FNV-1a: the same in every process, unlike qHash.
+        quint32 sum = 2166136261u;
+        for (const char byte : session.toUtf8())
+            sum = (sum ^ quint8(byte)) * 16777619u;
+        name += QStringLiteral("-%1").arg(sum, 8, 16, QLatin1Char('0'));
+    }
+    return name;
+}
+
+namespace {
+
+QString instanceName(const QString& programName) {
+    return nameOrDefault(programName) + QLatin1Char('@') + DisplaySession();
+}
+
+} // namespace
+
 QString LockFilePath(const QString& programName) {
-    return LockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
+    return LockFolder() + QLatin1Char('/') + instanceName(programName) + QStringLiteral(".lock");
 }
 
 QString SocketPath(const QString& programName) {
-    return LockFolder() + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".socket");
+    return LockFolder() + QLatin1Char('/') + instanceName(programName) + QStringLiteral(".socket");
 }
 
 Result Acquire(const QString& programName, QString* problem) {
@@ -100,7 +171,7 @@ Result Acquire(const QString& programName, QString* problem) {
     if (folder.isEmpty())
         return Result::Unavailable;
     const QString path =
-        folder + QLatin1Char('/') + nameOrDefault(programName) + QStringLiteral(".lock");
+        folder + QLatin1Char('/') + instanceName(programName) + QStringLiteral(".lock");
     auto lock = std::make_unique<QLockFile>(path);
     // Only a lock whose process has gone counts as stale, however old it is: a copy that has
     // been running for days still holds its lock.

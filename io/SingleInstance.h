@@ -2,9 +2,11 @@
 
 #include <QString>
 
-// One copy of the program per user: the first copy holds a lock file in the user's runtime
-// folder for as long as it runs. A lock left behind by a copy that was killed or crashed is
-// recognised (its process is gone) and taken over.
+// One copy of the program per user and display session: the first copy holds a lock file in the
+// user's runtime folder for as long as it runs. A lock left behind by a copy that was killed or
+// crashed is recognised (its process is gone) and taken over. A start on another display (a
+// second login of the same user, a remote desktop) runs a copy of its own there, since the
+// running one shows its windows where that person cannot see them.
 namespace SingleInstance {
 
 enum class Result {
@@ -20,7 +22,15 @@ enum class Result {
 // (when given).
 QString LockFolder(QString* problem = nullptr);
 
-// The lock file for this user and program name (the executable's base name by default).
+// The display session this process shows its windows in, as a part of a file name: the X
+// display (DISPLAY without its screen, "x11:0"), the Wayland display (WAYLAND_DISPLAY,
+// "wayland:wayland-0"), both where both are set (a Wayland session with Xwayland, whichever one
+// Qt picks), or the platform Qt is told to use when it is neither ("offscreen"). Taken from the
+// environment alone, so it is known before a display connection is opened.
+QString DisplaySession();
+
+// The lock file for this user, program name (the executable's base name by default) and display
+// session: NAME@SESSION.lock.
 QString LockFilePath(const QString& programName = {});
 // Beside it, the socket on which the copy holding the lock takes saved readings from later
 // starts. Only the holder of the lock makes it, so one left there by a killed copy is replaced.

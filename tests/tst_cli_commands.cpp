@@ -590,7 +590,14 @@ void CliCommandsTest::readingWriteReportsLostCharacters() {
 // Each row: what arrives on standard input, and a word the refusal must contain.
 void CliCommandsTest::batchRefusesFieldsGivenTwice() {
     // Each line: the request, and the field named twice (empty when none is).
+    // Objects of many keys, where the check looks them up in a hash rather than a short list.
+    QByteArray many = R"({"op":"sun-sign","month":2,"day":29,"x":{)";
+    for (int key = 0; key < 40; ++key)
+        many += "\"k" + QByteArray::number(key) + "\":" + QByteArray::number(key) + ',';
     const QList<std::pair<QByteArray, QString>> cases = {
+        {many + R"("k27":0}})", "k27"},
+        {many + R"("k\u0031":0}})", "k1"},
+        {many + R"("k40":0}})", ""},
         {R"({"op":"sun-sign","month":2,"day":29,"month":3})", "month"},
         {R"({"op":"sun-sign","op":"sun-sign","month":2,"day":29})", "op"},
         {R"({"op":"sun-sign","month":2,"d\u0061y":29,"day":29})", "day"},

@@ -2,14 +2,24 @@
 // file:// addresses, help and version, and the mistakes answered on the terminal.
 
 #include "app/CommandLine.h"
+#include "common/Records.h"
 #include "common/Version.h"
+#include "io/ReadingFileIO.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Action = CommandLine::Parsed::Action;
+using zenthari::ReadingRecord;
 Q_DECLARE_METATYPE(Action)
 
 class tst_command_line : public QObject {
@@ -66,6 +76,51 @@ private slots:
         QVERIFY(QDir::isAbsolutePath(parsed.readingFile));
     }
 
+    void aPathLongerThanTheSystemTakesInOneCall() {
+        // Folders nested deeper than PATH_MAX bytes, made one by one from the folder above.
+        const QByteArray part(200, 'd');
+        int at = ::open(QFile::encodeName(folder.path()).constData(), O_PATH | O_DIRECTORY);
+        QVERIFY(at >= 0);
+        QByteArray relative;
+        for (int level = 0; level < 25; ++level) {
+            QVERIFY(::mkdirat(at, part.constData(), 0700) == 0 || errno == EEXIST);
+            const int next = ::openat(at, part.constData(), O_PATH | O_DIRECTORY);
+            ::close(at);
+            at = next;
+            QVERIFY(at >= 0);
+            relative += part + '/';
+        }
+        const int file = ::openat(at, "deep.ved", O_WRONLY | O_CREAT, 0600);
+        QVERIFY(file >= 0);
+        ::close(file);
+        ::close(at);
+        relative += "deep.ved";
+
+        const CommandLine::Parsed parsed =
+            CommandLine::Parse({"zenthari", QString::fromLatin1(relative)}, folder.path());
+        QVERIFY2(parsed.action == Action::Start, qPrintable(parsed.text));
+        QCOMPARE(parsed.readingFile, folder.path() + '/' + QString::fromLatin1(relative));
+        QVERIFY(parsed.readingFile.size() > PATH_MAX);
+        // The program opens it, and saves over it, as zenthari-cli does.
+        ReadingRecord reading;
+        reading.Name = "Asha";
+        reading.Month = "March";
+        QString why;
+        QVERIFY2(ReadingFileIO::WriteReadingFile(parsed.readingFile, reading, &why),
+                 qPrintable(why));
+        const std::optional<ReadingRecord> back =
+            ReadingFileIO::TryReadReadingFile(parsed.readingFile, &why);
+        QVERIFY2(back, qPrintable(why));
+        QCOMPARE(back->Name, std::string("Asha"));
+        QCOMPARE(back->Month, std::string("March"));
+
+        // Gone, it is said so, not cut short or taken for another reason.
+        const CommandLine::Parsed gone =
+            CommandLine::Parse({"zenthari", QString::fromLatin1(relative) + "x"}, folder.path());
+        QCOMPARE(gone.action, Action::Error);
+        QVERIFY2(gone.text.contains("there is no such file"), qPrintable(gone.text));
+    }
+
     void plainStartHelpAndVersion() {
         const CommandLine::Parsed plain = CommandLine::Parse({"zenthari"}, folder.path());
         QCOMPARE(plain.action, Action::Start);
@@ -100,6 +155,10 @@ private slots:
         QTest::newRow("web address") << QStringList{"https://example.org/x.ved"}
                                      << "zenthari: cannot open 'https://example.org/x.ved': only "
                                         "files on this computer can be opened";
+        // The address spells a NUL; no file can have that name, whatever the folder before it.
+        QTest::newRow("NUL in an address") << QStringList{"file://" + folder.path() + "/%00x.ved"}
+                                           << "zenthari: cannot open 'file://" + folder.path() +
+                                                  "/%00x.ved': there is no such file";
         QTest::newRow("file on another computer")
             << QStringList{"file://elsewhere/x.ved"}
             << "zenthari: cannot open 'file://elsewhere/x.ved': only files on this computer can "
@@ -113,6 +172,7 @@ private slots:
         QCOMPARE(parsed.action, Action::Error);
         QVERIFY(parsed.readingFile.isEmpty());
         QVERIFY2(parsed.text.startsWith(message + QLatin1Char('\n')), qPrintable(parsed.text));
+        QVERIFY(!parsed.text.contains(QChar(0)));
         QVERIFY(parsed.text.endsWith(QLatin1Char('\n')));
     }
 };

@@ -1,10 +1,12 @@
 // Opening a web page where the desktop has no browser to take it: the Help items, the links and
 // the place lookup each say so in one message with the address to copy, instead of doing
-// nothing visible; with a browser they open the page and say nothing.
+// nothing visible; with a browser they open the page and say nothing. The same message comes,
+// later and without the window waiting for it, when the desktop's handler (xdg-open) fails.
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/modHelp.h"
 #include "ui/vedic/PlaceLookupComponent.h"
 
 #include <QAbstractButton>
@@ -61,6 +63,8 @@ private slots:
     void cleanup();
     void openingSaysWhenNoBrowserTakesTheAddress_data();
     void openingSaysWhenNoBrowserTakesTheAddress();
+    void aHandlerThatFailsSaysSoLater_data();
+    void aHandlerThatFailsSaysSoLater();
 
 private:
     QPointer<frmMDI> main_;
@@ -167,6 +171,67 @@ void NoBrowserTest::openingSaysWhenNoBrowserTakesTheAddress() {
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(browser.urls.size(), 1);
     QCOMPARE(browser.urls.constFirst().toString(QUrl::FullyEncoded), address);
+}
+
+void NoBrowserTest::aHandlerThatFailsSaysSoLater_data() {
+    QTest::addColumn<bool>("slow");      // whether the desktop's xdg-open takes a while
+    QTest::addColumn<QString>("ending"); // how it ends
+    QTest::addColumn<bool>("says");
+    QTest::newRow("no method available") << false << "exit 3" << true;
+    QTest::newRow("fails after a while") << true << "exit 4" << true;
+    QTest::newRow("ends by a signal") << false << "kill -KILL $$" << true;
+    QTest::newRow("opens the page") << false << "exit 0" << false;
+    QTest::newRow("opens the page after a while") << true << "exit 0" << false;
+}
+
+void NoBrowserTest::aHandlerThatFailsSaysSoLater() {
+    // The desktop has an xdg-open; how it does is known only once it has ended. The click
+    // returns at once, and a failure is said when it comes, with the address to copy.
+    QFETCH(bool, slow);
+    QFETCH(QString, ending);
+    QFETCH(bool, says);
+    QTemporaryDir bin;
+    const QString handler = bin.filePath(QStringLiteral("xdg-open"));
+    {
+        QFile file(handler);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.address'\n%2\n"
+                                  ": > '%1.done'\n%3\n")
+                       .arg(handler, slow ? QStringLiteral("/bin/sleep 1") : QString(), ending)
+                       .toUtf8());
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QByteArray pathBefore = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    modHelp::WatchDesktopHandler();
+
+    QAction* help = main_->findChild<QAction*>(QStringLiteral("mnuOnline"));
+    QVERIFY(help);
+    help->trigger();
+    qputenv("PATH", pathBefore);
+    // Not waited for: the handler had not ended when the click was over.
+    if (slow)
+        QVERIFY(!QFile::exists(handler + QStringLiteral(".done")));
+    QVERIFY(MessageBox::shownMessages().isEmpty());
+
+    const QString address = TestSupport::pageAddress(QStringLiteral("help-web-page"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(handler + QStringLiteral(".address")), 10000);
+    if (says) {
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shownMessages().size(), 1, 10000);
+        const MessageBox::Shown& message = MessageBox::shownMessages().constFirst();
+        QCOMPARE(message.icon, MessageBox::Icon::Warning);
+        QCOMPARE(message.textKind, MessageBox::Text::Copyable);
+        QVERIFY2(message.text.startsWith(QStringLiteral("No web browser could be started")),
+                 qPrintable(message.text));
+        QCOMPARE(message.text.section(QLatin1Char('\n'), -1), address);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(handler + QStringLiteral(".done")), 10000);
+        QTest::qWait(200);
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+    }
+    QFile recorded(handler + QStringLiteral(".address"));
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(recorded.readAll()), address);
 }
 
 QTEST_MAIN(NoBrowserTest)

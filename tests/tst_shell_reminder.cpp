@@ -1,5 +1,6 @@
 // The update reminder and the settings store under two locales, one with a two-digit year in
-// its short date format (en_US) and one with another order and separator (de_DE).
+// its short date format (en_US) and one with another order and separator (de_DE), and days
+// stored under one language read under another.
 
 #include "app/UpdateReminder.h"
 #include "common/Scramble.h"
@@ -9,8 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 const QDate Today(2026, 12, 10);
@@ -84,6 +88,21 @@ private slots:
             row("a year ago, Yes") << "@-365" << true << true << true << true;
             row("no date") << "next tuesday" << true << false << false << false;
             row("blank") << "   " << true << false << false << false;
+        }
+        // Days stored before in the short format of the language then in force: still read,
+        // under that language and under another.
+        for (const QString locale : {"en_US", "de_DE"}) {
+            for (const QString written : {"en_US", "de_DE", "ja_JP"}) {
+                const auto day = [&](int days) {
+                    return Reminder::ShortDateText(Today.addDays(days), QLocale(written));
+                };
+                QTest::addRow("%s, written under %s, 14 days ago", qPrintable(locale),
+                              qPrintable(written))
+                    << locale << day(-14) << true << false << false << false;
+                QTest::addRow("%s, written under %s, 15 days ago", qPrintable(locale),
+                              qPrintable(written))
+                    << locale << day(-15) << false << true << true << false;
+            }
         }
         // A day written with the plain two-digit short format still reads as this century's.
         QTest::newRow("en_US two-digit year 14 days ago")
@@ -195,7 +214,8 @@ private slots:
         QVERIFY(!bytes.contains("Duration"));
         QVERIFY(!bytes.toLower().contains("duration"));
         const QString day = Reminder::DateText(Today);
-        QCOMPARE(day, QStringLiteral("12/10/2026"));
+        // The same whatever the language.
+        QCOMPARE(day, QStringLiteral("2026-12-10"));
         QVERIFY(!bytes.contains(day.toUtf8()));
         QVERIFY(!bytes.contains("2026"));
         // What is there is the scrambled day; the store reads it back as it was written.
@@ -226,33 +246,74 @@ private slots:
         QVERIFY(QFileInfo(folder).isFile());
     }
 
-    void aStoreThatCannotBeWrittenStillHonoursTheAnswer_data() {
+    void aStoreThatCannotBeWrittenAsksNothing_data() {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("answerYes");
-        QTest::addColumn<bool>("asks");
-        QTest::addColumn<bool>("opensDownload");
-        QTest::newRow("first start") << "" << true << false << false;
-        QTest::newRow("due, Yes") << "@-30" << true << true << true;
-        QTest::newRow("due, No") << "@-30" << false << true << false;
+        QTest::newRow("first start") << "";
+        QTest::newRow("due") << "@-30";
+        QTest::newRow("due, ahead") << "@30";
     }
-    void aStoreThatCannotBeWrittenStillHonoursTheAnswer() {
+    void aStoreThatCannotBeWrittenAsksNothing() {
+        // A store that cannot take the day could not keep the question from coming again at
+        // every start: no question, nothing opened, start after start.
         QFETCH(QString, stored);
-        QFETCH(bool, answerYes);
-        QFETCH(bool, asks);
-        QFETCH(bool, opensDownload);
         QLocale::setDefault(QLocale("en_US"));
         if (stored.startsWith('@'))
             stored = Reminder::DateText(Today.addDays(stored.mid(1).toInt()));
         ReadOnlyStore store(stored);
         UrlRecorder recorder;
-        MessageBox::setNextAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        for (int start = 0; start < 3; ++start)
+            UpdateReminder(store, Today.addDays(start));
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(store.writes, 3);
+        QVERIFY(recorder.urls.isEmpty());
+    }
+
+    void aReadOnlySettingsFolderAsksNothing() {
+        if (::geteuid() == 0)
+            QSKIP("root may write into any folder; test_shell_reminder_at_start.sh makes one "
+                  "read-only with a mount instead");
+        SettingsStore store(appName);
+        QVERIFY(store.write(Reminder::DurationKey, Reminder::DateText(Today.addDays(-30))));
+        const QString folder = QFileInfo(store.fileName()).absolutePath();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        });
+        UrlRecorder recorder;
         UpdateReminder(store, Today);
-        QCOMPARE(MessageBox::shownMessages().size(), asks ? 1 : 0);
-        QCOMPARE(store.writes, 1);
-        // The user asked for the page; a settings file that cannot be written does not undo that.
-        QCOMPARE(recorder.addresses(),
-                 opensDownload ? QStringList{TestSupport::pageAddress("download-web-page")}
-                               : QStringList{});
+        UpdateReminder(store, Today.addDays(1));
+        QVERIFY(MessageBox::shownMessages().isEmpty());
+        QCOMPARE(storedText(store), Reminder::DateText(Today.addDays(-30)));
+    }
+
+    void aDayReadUnderAnotherLanguage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("German under English") << "26.11.2026"
+                                              << "en_US" << QDate(2026, 11, 26);
+        QTest::newRow("English under German") << "11/26/2026"
+                                              << "de_DE" << QDate(2026, 11, 26);
+        QTest::newRow("Japanese under German") << "2026/11/26"
+                                               << "de_DE" << QDate(2026, 11, 26);
+        QTest::newRow("English, two-digit year, under German") << "11/26/26"
+                                                               << "de_DE" << QDate(2026, 11, 26);
+        // 5 April (American) or 4 May (British): the latest that has been.
+        QTest::newRow("either of two days") << "4/5/2026"
+                                            << "de_DE" << QDate(2026, 5, 4);
+        QTest::newRow("either of two days, the later yet to come")
+            << "12/11/2026"
+            << "de_DE" << QDate(2026, 11, 12);
+        QTest::newRow("no date in any language") << "next tuesday"
+                                                 << "de_DE" << QDate();
+    }
+    void aDayReadUnderAnotherLanguage() {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(QDate, expected);
+        QCOMPARE(Reminder::ParseDateText(text, Today, QLocale(locale)), expected);
     }
 
     void absentKeyReadsEmpty() {

@@ -95,7 +95,96 @@ private slots:
     void lockLivesInTheUsersRuntimeFolder() {
         const QString path = SingleInstance::LockFilePath();
         QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
-        QCOMPARE(QFileInfo(path).fileName(), QCoreApplication::applicationName() + ".lock");
+        QCOMPARE(QFileInfo(path).fileName(),
+                 QCoreApplication::applicationName() + "@offscreen.lock");
+    }
+
+    void oneCopyPerDisplaySession_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("session");
+        QTest::newRow("X display") << ""
+                                   << ":0"
+                                   << ""
+                                   << "x11:0";
+        QTest::newRow("its second screen") << ""
+                                           << ":0.1"
+                                           << ""
+                                           << "x11:0";
+        QTest::newRow("the local host spelt out") << ""
+                                                  << "unix:0.0"
+                                                  << ""
+                                                  << "x11:0";
+        QTest::newRow("another X display") << ""
+                                           << ":1"
+                                           << ""
+                                           << "x11:1";
+        QTest::newRow("a forwarded display") << ""
+                                             << "localhost:10.0"
+                                             << ""
+                                             << "x11-localhost:10";
+        QTest::newRow("Wayland") << ""
+                                 << ""
+                                 << "wayland-0"
+                                 << "wayland:wayland-0";
+        QTest::newRow("Wayland with Xwayland") << ""
+                                               << ":0"
+                                               << "wayland-0"
+                                               << "wayland:wayland-0+x11:0";
+        QTest::newRow("X11 asked for in that session") << "xcb"
+                                                       << ":0"
+                                                       << "wayland-0"
+                                                       << "x11:0";
+        QTest::newRow("Wayland asked for, default name") << "wayland"
+                                                         << ":0"
+                                                         << ""
+                                                         << "wayland:wayland-0";
+        QTest::newRow("offscreen") << "offscreen"
+                                   << ":0"
+                                   << ""
+                                   << "offscreen";
+        // Characters a file name should not hold: replaced, and told apart by a checksum.
+        QTest::newRow("a path for a Wayland display") << ""
+                                                      << ""
+                                                      << "/run/user/1000/wayland-1"
+                                                      << "wayland:_run_user_1000_wayland-1-";
+        QTest::newRow("a very long name") << "" << QString(":%1").arg(QString(80, '7')) << ""
+                                          << "x11:7777777777";
+    }
+    void oneCopyPerDisplaySession() {
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        QFETCH(QString, session);
+        const QByteArray before[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                     qgetenv("WAYLAND_DISPLAY")};
+        const auto restore = qScopeGuard([&] {
+            qputenv("QT_QPA_PLATFORM", before[0]);
+            qputenv("DISPLAY", before[1]);
+            qputenv("WAYLAND_DISPLAY", before[2]);
+        });
+        qputenv("QT_QPA_PLATFORM", platform.toUtf8());
+        qputenv("DISPLAY", x11.toUtf8());
+        qputenv("WAYLAND_DISPLAY", wayland.toUtf8());
+        const QString name = SingleInstance::DisplaySession();
+        QVERIFY2(name.startsWith(session), qPrintable(name));
+        QVERIFY2(name.size() <= 48 + 9, qPrintable(name));
+        for (const QChar c : name)
+            QVERIFY2(c.isLetterOrNumber() || QStringLiteral("._:+-").contains(c), qPrintable(name));
+        QCOMPARE(QFileInfo(SingleInstance::LockFilePath()).fileName(),
+                 QCoreApplication::applicationName() + '@' + name + ".lock");
+        QCOMPARE(QFileInfo(SingleInstance::SocketPath()).fileName(),
+                 QCoreApplication::applicationName() + '@' + name + ".socket");
+
+        // A copy holding the lock of this session leaves another display's free, and the other
+        // way round.
+        QVERIFY(CheckSingleInstance());
+        qputenv("DISPLAY", ":42");
+        qputenv("WAYLAND_DISPLAY", "");
+        qputenv("QT_QPA_PLATFORM", "");
+        QLockFile elsewhere(SingleInstance::LockFilePath());
+        QVERIFY(elsewhere.tryLock(0));
     }
 
     void firstCopyGoesOnAndHoldsTheLock() {
@@ -201,12 +290,12 @@ private slots:
         if (!usable) {
             QCOMPARE(result, SingleInstance::Result::Unavailable);
             QVERIFY2(why.contains(problem), qPrintable(why));
-            QVERIFY(!QFile::exists(folder + "/zenthari-lock-test.lock"));
+            QVERIFY(!QFile::exists(folder + "/zenthari-lock-test@offscreen.lock"));
             return;
         }
         QCOMPARE(result, SingleInstance::Result::Acquired);
         QCOMPARE(SingleInstance::LockFolder(), folder);
-        QVERIFY(QFile::exists(folder + "/zenthari-lock-test.lock"));
+        QVERIFY(QFile::exists(folder + "/zenthari-lock-test@offscreen.lock"));
         struct stat status {};
         QCOMPARE(::lstat(name.constData(), &status), 0);
         QVERIFY(S_ISDIR(status.st_mode));

@@ -3,7 +3,7 @@
 # standard error: "zenthari reading: PATH", then "zenthari result: SIGN" (the lagna sign on the
 # result screen, or "none" when no result screen is shown), after the messages it gave.
 : "${ZENTHARI_CLI:?path of the zenthari-cli executable}"
-socket=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN").socket
+socket=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN")@offscreen.socket
 
 # write_reading FILE MONTH DAY HOUR MINUTE: a saved reading of that birth, as the program saves it.
 write_reading() {
@@ -46,4 +46,31 @@ last_result() {
 
 last_reading() {
     grep '^zenthari reading: ' "$1" | tail -n 1 | sed 's/^zenthari reading: //'
+}
+
+# start_running NAME [VAR=VALUE...]: a copy of the program, with those settings in its
+# environment and its standard error in $work/NAME.err, once it holds the lock and listens on its
+# socket; its process id in $running.
+start_running() {
+    local name=$1
+    shift
+    env "$@" "$ZENTHARI_BIN" 2>"$work/$name.err" &
+    running=$!
+    started+=("$running")
+    wait_for_lock_of "$running"
+    for _ in $(seq 300); do
+        [ -S "$socket" ] && return 0
+        sleep 0.1
+    done
+    fail "the running copy $name made no socket"
+}
+
+# hand_over FILE [VAR=VALUE...]: a later start with FILE, which must hand it over and end with
+# status 0; its standard error in $work/hand-over.err.
+hand_over() {
+    local file=$1 status=0
+    shift
+    env "$@" timeout 60 "$ZENTHARI_BIN" "$file" 2>"$work/hand-over.err" || status=$?
+    [ "$status" -eq 0 ] ||
+        fail "the hand-over of $file ended with status $status: $(cat "$work/hand-over.err")"
 }

@@ -11,7 +11,8 @@ work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-lock=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN").lock
+# One copy per display session: the lock and the socket carry the session's name.
+lock=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN")@offscreen.lock
 
 started=()
 cleanup() {
@@ -42,4 +43,33 @@ wait_for_lock_of() {
         sleep 0.1
     done
     fail "process $pid did not take the lock $lock"
+}
+
+# Starts a private X server (Xvfb), which picks a free display itself, and sets x_display to its
+# name (":N"). With "wm", a window manager (openbox) runs on it too. The program runs there with
+# QT_QPA_PLATFORM=xcb; it needs no session bus (and is given none, nor the desktop portal, whose
+# question Qt 6.8 would leave unanswered).
+start_x_display() {
+    local number fifo
+    for tool in Xvfb openbox xprop; do
+        command -v "$tool" >/dev/null 2>&1 ||
+            fail "$tool is missing (scripts/debian-packages.txt lists its package)"
+    done
+    fifo=$(mktemp -u "$work/display.XXXXXX")
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" \
+        >"$fifo.log" 2>&1 &
+    started+=("$!")
+    read -r -t 30 number <"$fifo" || fail "Xvfb did not start: $(cat "$fifo.log")"
+    x_display=:$number
+    if [ "${1:-}" = wm ]; then
+        DISPLAY=$x_display openbox --sm-disable >"$fifo.openbox.log" 2>&1 &
+        started+=("$!")
+        for _ in $(seq 100); do
+            DISPLAY=$x_display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+                grep -q 'window id' && return 0
+            sleep 0.1
+        done
+        fail "openbox did not start"
+    fi
 }

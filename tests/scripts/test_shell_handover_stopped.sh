@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A running copy that cannot answer (stopped with SIGSTOP): a start with a file gives up at its
-# time limit, says on standard error that the file was not handed over and why, and ends with
-# status 1. When the running copy goes on, it does not open that file: its sender gave up. A
-# later hand-over goes through as usual.
+# time limit, says that the file was not handed over and why, on standard error and in a message
+# box (a start from a file manager has no terminal), and ends with status 1. When the running
+# copy goes on, it does not open that file: its sender gave up. A later hand-over goes through as
+# usual.
 source "$(dirname "$0")/shell_common.sh"
 source "$(dirname "$0")/reading_common.sh"
 
@@ -27,9 +28,12 @@ status=$?
 set -e
 kill -CONT "$first"
 [ "$status" -eq 1 ] || fail "the start with a stopped running copy ended with status $status"
-grep -q "^zenthari: Zenthari is running already, and $work/x.ved could not be handed over to it: the running copy did not take the reading within 10 s" "$work/second.err" ||
+said="Zenthari is running already, and $work/x.ved could not be handed over to it: the running copy did not take the reading within 10 s"
+grep -q "^zenthari: $said" "$work/second.err" ||
     fail "the start did not say why: $(cat "$work/second.err")"
-grep -q '^zenthari message:' "$work/second.err" && fail "the start showed a message box"
+[ "$(grep -c "^zenthari message: $said.*if it does not respond\.$" "$work/second.err")" -eq 1 ] ||
+    fail "the start did not show why in one message box: $(cat "$work/second.err")"
+grep -q '^zenthari reading:' "$work/second.err" && fail "the start opened a window of its own"
 
 # Once going again, the running copy takes the next hand-over but never x.ved.
 set +e

@@ -18,7 +18,7 @@ check() {
     cat "$work/err"
     [ "$status" -eq 1 ] || { echo "FAIL ($what): status $status, expected 1" >&2; exit 1; }
     grep -q "$expected" "$work/err" || { echo "FAIL ($what): no clear message" >&2; exit 1; }
-    [ ! -e "$work/zenthari.lock" ] || { echo "FAIL ($what): left a lock behind" >&2; exit 1; }
+    ! compgen -G "$work/*.lock" >/dev/null || { echo "FAIL ($what): left a lock behind" >&2; exit 1; }
 }
 
 check "no display at all" 'needs a display'
@@ -30,4 +30,14 @@ check "a platform Qt does not have" 'Qt has no platform plugin "nosuch"' QT_QPA_
 check "Wayland, then X11" 'No X server answers at DISPLAY' QT_QPA_PLATFORM="wayland;xcb" \
     DISPLAY=:9876
 grep -q 'No Wayland compositor answers' "$work/err" || { echo "FAIL: Wayland not named" >&2; exit 1; }
+# A start with a reading takes the lock before it opens the display; failing there, it lets go.
+: >"$work/x.ved"
+set +e
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_RUNTIME_DIR="$work" DISPLAY=:9876 \
+    timeout 60 "$ZENTHARI_BIN" "$work/x.ved" >"$work/out" 2>"$work/err"
+status=$?
+set -e
+[ "$status" -eq 1 ] && grep -q 'No X server answers at DISPLAY' "$work/err" ||
+    { echo "FAIL (with a reading): status $status, $(cat "$work/err")" >&2; exit 1; }
+! compgen -G "$work/*.lock" >/dev/null || { echo "FAIL (with a reading): left a lock behind" >&2; exit 1; }
 echo "PASS: clear messages without a display"

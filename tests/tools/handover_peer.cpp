@@ -1,9 +1,11 @@
 // A stranger on the running copy's hand-over socket, for the shell tests: it connects, sends
 // whatever arrives on its standard input, and then either waits for the running copy to answer
 // or close (and prints what it got), or, with --hold, keeps the connection open without a word
-// until it is killed.
+// until it is killed. With --flood it connects and closes again, as fast as it can, until it is
+// sent SIGTERM, and then prints "connections N".
 //
 //   handover_peer SOCKET [--hold] < BYTES
+//   handover_peer SOCKET --flood
 //
 // Prints "sent N" once the bytes are out (or as many as the running copy took before it closed
 // the connection), then "answer HEX" or "closed without answer" or "no answer in time".
@@ -19,12 +21,41 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace {
+
+volatile std::sig_atomic_t stopping = 0;
+
+extern "C" void stop(int) {
+    stopping = 1;
+}
+
+int flood(const sockaddr_un& address) {
+    struct sigaction onTerm {};
+    onTerm.sa_handler = stop;
+    sigaction(SIGTERM, &onTerm, nullptr);
+    long long connections = 0;
+    while (!stopping) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0)
+            break;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            ++connections;
+        close(fd);
+    }
+    std::printf("connections %lld\n", connections);
+    return connections > 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3 || (argc == 3 && std::strcmp(argv[2], "--hold") != 0)) {
-        std::fprintf(stderr, "usage: handover_peer SOCKET [--hold] < BYTES\n");
+    if (argc < 2 || argc > 3 ||
+        (argc == 3 && std::strcmp(argv[2], "--hold") != 0 &&
+         std::strcmp(argv[2], "--flood") != 0)) {
+        std::fprintf(stderr, "usage: handover_peer SOCKET [--hold | --flood] < BYTES\n");
         return 2;
     }
-    const bool hold = argc == 3;
+    const bool hold = argc == 3 && std::strcmp(argv[2], "--hold") == 0;
     std::signal(SIGPIPE, SIG_IGN);
 
     sockaddr_un address{};
@@ -34,6 +65,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::strcpy(address.sun_path, argv[1]);
+    if (argc == 3 && !hold)
+        return flood(address);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
         std::fprintf(stderr, "cannot connect: %s\n", std::strerror(errno));

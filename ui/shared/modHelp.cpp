@@ -1,9 +1,12 @@
 #include "ui/shared/modHelp.h"
 
+#include "io/DesktopOpener.h"
 #include "ui/shared/MessageBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 namespace modHelp {
@@ -28,15 +31,44 @@ QString NoBrowserMessage(const QUrl& address) {
         .arg(address.toString(QUrl::FullyEncoded));
 }
 
-bool OpenAddress(const QUrl& address, QWidget* owner) {
-    if (QDesktopServices::openUrl(address))
-        return true;
-    // The desktop could not take the address (no browser is set up, or none can be found): the
-    // click would otherwise do nothing visible.
+namespace {
+
+bool watchingHandler = false;
+
+// The desktop could not take the address (no browser is set up, or none can be found): the click
+// would otherwise do nothing visible.
+void sayNoBrowser(const QUrl& address, QWidget* owner) {
     QWidget* parent = owner ? owner->window() : QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
     MessageBox::showCopyable(parent, NoBrowserMessage(address), MessageBox::Icon::Warning);
+}
+
+bool inSandbox() {
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
+}
+
+} // namespace
+
+void WatchDesktopHandler() {
+    watchingHandler = !inSandbox();
+}
+
+bool OpenAddress(const QUrl& address, QWidget* owner) {
+    if (watchingHandler) {
+        const QPointer<QWidget> ownerLater(owner);
+        const bool started =
+            DesktopOpener::Open(address.toEncoded(), qApp, [address, ownerLater](bool opened) {
+                // An owner that has closed meanwhile leaves the message to the active window.
+                if (!opened)
+                    sayNoBrowser(address, ownerLater.data());
+            });
+        if (started)
+            return true;
+    }
+    if (QDesktopServices::openUrl(address))
+        return true;
+    sayNoBrowser(address, owner);
     return false;
 }
 

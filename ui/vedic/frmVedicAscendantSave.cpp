@@ -3,6 +3,7 @@
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
+#include "io/AtomicFile.h"
 #include "io/ReadingFileIO.h"
 #include "io/TextConversion.h"
 #include "ui/shared/FileDialog.h"
@@ -13,6 +14,7 @@
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/modRTB.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -24,7 +26,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -296,14 +297,10 @@ void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
 }
 
 bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
-    // Written beside the file it replaces and put in its place once complete, so a failed save
-    // leaves an existing file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    // Made whole in memory, then written as every file of the program is replaced: beside the
+    // file it replaces and put in its place once complete, never over anything but a plain file.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("ZT Vedic Ascendant"));
@@ -315,12 +312,7 @@ bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
         // The whole report, whatever part of it is selected, as Print prints it.
         rtb->document()->print(&writer);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFile::Replace(path, file.data(), error);
 }
 
 ReportPrinting::Outcome PrintReport(QTextEdit* rtb) {
