@@ -137,6 +137,8 @@ private slots:
     void failedPdfSaveKeepsOldFileAndTellsUser();
     void printWithoutItsModuleSaysSo_data();
     void printWithoutItsModuleSaysSo();
+    void saveAsksBeforeLosingCharacters_data();
+    void saveAsksBeforeLosingCharacters();
     void saveWritesReadingFile();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndTellsUser_data();
@@ -661,6 +663,79 @@ void ReportScreenTest::printWithoutItsModuleSaysSo() {
     QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
+// Each row: the name of the reading, the answer to the question (when one is asked), whether
+// a question is asked, and the name the saved file holds (null: nothing is written).
+void ReportScreenTest::saveAsksBeforeLosingCharacters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("saved");
+    const QString juergen = QStringLiteral("J\u00fcrgen M\u00fcller-S\u00f8nderg\u00e5rd");
+    QTest::newRow("every letter kept") << QStringLiteral("Ren\u00e9e \u00c6sa") << true << false
+                                       << QStringLiteral("Ren\u00e9e \u00c6sa");
+    QTest::newRow("letters lost, No") << juergen << false << true << QString();
+    QTest::newRow("letters lost, Yes")
+        << juergen << true << true << QStringLiteral("Jrgen Mller-Sndergård");
+    QTest::newRow("a name of which nothing is kept")
+        << QStringLiteral("\u5c71\u7530 \u592a\u90ce") << true << false << QString();
+}
+
+void ReportScreenTest::saveAsksBeforeLosingCharacters() {
+    QFETCH(QString, name);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asks);
+    QFETCH(QString, saved);
+    CurrentReading.Name = name.toStdString();
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
+    const QString path = dir_.filePath(QStringLiteral("question.ved"));
+    QFile::remove(path);
+    FileDialog::setNextFileName(path);
+    if (asks)
+        MessageBox::setNextAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+
+    const QList<MessageBox::Shown>& shown = MessageBox::shownMessages();
+    if (asks) {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Question);
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::YesNoDefaultNo);
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("A reading file cannot keep every character of this reading.\n\n"
+                                "Name: \u00fc, \u00f8 would be left out, so \"%1\" would be saved "
+                                "as \"Jrgen Mller-Sndergård\".\n\nSave the reading without these "
+                                "characters?")
+                     .arg(name));
+    } else if (saved.isNull()) {
+        // Never saved without its name: no question, only why, and what to do.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Warning);
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QVERIFY(shown[0].text.contains(QStringLiteral("cannot keep any of the characters of the "
+                                                      "name \"%1\"")
+                                           .arg(name)));
+        QVERIFY(shown[0].text.contains(QStringLiteral("Latin letters")));
+    } else {
+        QVERIFY(shown.isEmpty());
+    }
+    // No (or a name that cannot be kept) returns to the report: the dialog is not even shown.
+    QCOMPARE(FileDialog::hasQueuedFileName(), saved.isNull());
+    if (saved.isNull()) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        const QByteArray bytes = ReadAll(path);
+        const std::optional<ReadingRecord> back =
+            DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY(back);
+        QCOMPARE(QString::fromStdString(back->Name), saved);
+        QCOMPARE(back->Month, SampleReading().Month);
+    }
+    QCOMPARE(frmVedicAscendantSave::existing(), report);
+    QVERIFY(report->isVisible());
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
+}
+
 void ReportScreenTest::saveWritesReadingFile() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
@@ -682,8 +757,8 @@ void ReportScreenTest::saveWritesReadingFile() {
     QCOMPARE(bytes.count('\r'), 15);
     QCOMPARE(bytes.count('\n'), 15);
     QVERIFY(!bytes.contains("Asha"));
-    QCOMPARE(DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
-             SampleReading());
+    QVERIFY(DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))) ==
+            SampleReading());
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(report->isVisible());
 
@@ -695,8 +770,9 @@ void ReportScreenTest::saveWritesReadingFile() {
     FileDialog::setNextFileName(path);
     QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     const QByteArray again = ReadAll(path);
-    QCOMPARE(DecodeReadingFile(std::string_view(again.constData(), std::size_t(again.size()))).Name,
-             std::string("Ravi"));
+    QCOMPARE(
+        DecodeReadingFile(std::string_view(again.constData(), std::size_t(again.size())))->Name,
+        std::string("Ravi"));
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("reading.ved*")}, QDir::Files),
              QStringList{QStringLiteral("reading.ved")});
 }

@@ -21,6 +21,7 @@
 #include "core/SignCatalogue.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -522,7 +523,20 @@ void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
                          MessageBox::Icon::Critical);
         return;
     }
-    const zenthari::ReadingRecord reading = ReadingFileIO::ReadReadingFile(path);
+    // A file that is not a reading changes nothing on the screen: the person learns which file
+    // and why.
+    QString why;
+    const std::optional<zenthari::ReadingRecord> read =
+        ReadingFileIO::TryReadReadingFile(path, &why);
+    if (!read) {
+        MessageBox::show(this,
+                         QStringLiteral("%1 could not be opened as a saved reading: %2. The "
+                                        "entries on the screen are as they were.")
+                             .arg(QDir::toNativeSeparators(path), why),
+                         MessageBox::Icon::Critical);
+        return;
+    }
+    const zenthari::ReadingRecord& reading = *read;
     if (!ShowReading(reading)) {
         // Calculated with the month the list happens to show, the reading would give another
         // sign without a word: the person chooses the month instead.

@@ -1,9 +1,11 @@
 #include "ui/vedic/frmVedicAscendantSave.h"
 
+#include "common/ReadingFile.h"
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
 #include "io/ReadingFileIO.h"
+#include "io/TextConversion.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
@@ -249,7 +251,42 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     }
 }
 
+bool frmVedicAscendantSave::MayLoseCharacters() {
+    // A name whose every letter would be lost is never saved: the reading would come back
+    // without its person.
+    if (zenthari::NameWouldBeLost(reading_)) {
+        MessageBox::show(
+            this,
+            QStringLiteral("A reading file cannot keep any of the characters of the name \"%1\", "
+                           "so the reading was not saved. Go back to the input screen, write the "
+                           "name in Latin letters, find the ascendant again and save it.")
+                .arg(FromCore(reading_.Name)),
+            MessageBox::Icon::Warning);
+        return false;
+    }
+    const std::vector<zenthari::UnkeptCharacters> lost =
+        zenthari::CharactersFileCannotKeep(reading_);
+    if (lost.empty())
+        return true;
+    QStringList fields;
+    for (const zenthari::UnkeptCharacters& field : lost)
+        fields << QStringLiteral("%1: %2 would be left out, so \"%3\" would be saved as \"%4\".")
+                      .arg(FromCore(zenthari::ReadingFieldTable[field.field].name),
+                           ReadingFileIO::CharacterList(field.characters),
+                           FromCore(*zenthari::ReadingFields(reading_)[field.field]),
+                           FromCore(field.kept));
+    const QString question =
+        QStringLiteral("A reading file cannot keep every character of this reading.\n\n%1\n\n"
+                       "Save the reading without these characters?")
+            .arg(fields.join(QLatin1Char('\n')));
+    return MessageBox::show(this, question, MessageBox::Icon::Question,
+                            MessageBox::Buttons::YesNoDefaultNo) == MessageBox::Answer::Yes;
+}
+
 void frmVedicAscendantSave::SaveReadingFile() {
+    // Asked before the dialog, so that No leaves everything as it was.
+    if (!MayLoseCharacters())
+        return;
     FileDialog::Options options;
     options.title = QStringLiteral("Save Your Vedic Ascendant Details");
     options.filter = QStringLiteral("Rich Text Format (*.ved)");

@@ -50,6 +50,10 @@ private:
     void cmdSavePdf_Click();
     // Asks where to save the current reading and writes it there.
     void SaveReadingFile();
+    // Whether the reading may be saved as a file can keep it: true when the file keeps every
+    // character, or when the person agrees to leave out those it cannot keep. A name that would
+    // be lost whole is never saved.
+    bool MayLoseCharacters();
 
     void Form_Load(const zenthari::LagnaRecord& lagna);
     void Form_Unload();
