@@ -120,7 +120,7 @@ private slots:
     void cleanup();
 
     void opensFreshReportInFrontOfResult();
-    void openingEmptiesClipboard();
+    void clipboardOfOthersIsKept();
     void mouseOverViewEmptiesClipboard_data();
     void mouseOverViewEmptiesClipboard();
     void creditAddressesAreLinks();
@@ -285,8 +285,26 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
     QVERIFY(!control<QTextEdit>(again, "RTB")->toPlainText().contains(QStringLiteral("Thula")));
 }
 
-void ReportScreenTest::openingEmptiesClipboard() {
-    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+void ReportScreenTest::clipboardOfOthersIsKept() {
+    // A link copied in the browser stays on the clipboard: the report is built, the mouse moves
+    // over it and clicks in it, and it is printed.
+    const QString link = QStringLiteral("https://example.org/a-link-copied-in-the-browser");
+    QGuiApplication::clipboard()->setText(link);
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    QWidget* viewport = control<QTextEdit>(report, "RTB")->viewport();
+    QTest::mouseMove(viewport, QPoint(20, 20));
+    QTest::mouseMove(viewport, QPoint(40, 30));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, 30));
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+
+    // Text copied out of the report leaves it as soon as the mouse moves over the report, and
+    // the next opening of a report takes it off too.
+    control<QTextEdit>(report, "RTB")->selectAll();
+    control<QTextEdit>(report, "RTB")->copy();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Common:")));
+    report->close();
+    QTRY_VERIFY(!frmVedicAscendantSave::existing());
     QVERIFY(openReport());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }

@@ -6,6 +6,7 @@
 #include "core/ReportContent.h"
 #include "io/ReadingFileIO.h"
 #include "io/TextConversion.h"
+#include "ui/shared/ContentClipboard.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
@@ -14,7 +15,6 @@
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/modRTB.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -83,7 +83,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     setAttribute(Qt::WA_DeleteOnClose);
     theReport = this;
 
-    RTB = new QTextEdit(this);
+    RTB = new ContentTextView(this);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setAccessibleName(QStringLiteral("Vedic Ascendant report"));
     RTB->setReadOnly(true);
@@ -150,8 +150,8 @@ void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
     modRTB::EnableReportLinks(RTB, this);
     PlaceOverClientArea();
 
-    // Whatever is copied from the report leaves the clipboard as soon as the report changes or
-    // the mouse touches it.
+    // What is copied from the report leaves the clipboard as soon as the report changes or the
+    // mouse touches it; what anybody else put there stays.
     connect(RTB->document(), &QTextDocument::contentsChanged, this,
             &frmVedicAscendantSave::RTB_Change);
     RTB->viewport()->installEventFilter(this);
@@ -186,11 +186,11 @@ void frmVedicAscendantSave::showEvent(QShowEvent* event) {
 }
 
 void frmVedicAscendantSave::RTB_Change() {
-    QGuiApplication::clipboard()->clear();
+    ContentClipboard::ClearOwnText();
 }
 
 void frmVedicAscendantSave::RTB_MouseEvent() {
-    QGuiApplication::clipboard()->clear();
+    ContentClipboard::ClearOwnText();
 }
 
 bool frmVedicAscendantSave::eventFilter(QObject* watched, QEvent* event) {
