@@ -509,9 +509,11 @@ void frmVedicAscendantMain::cmdOpen_Click() {
 }
 
 void frmVedicAscendantMain::OpenReadingFile() {
-    const QString path = FileDialog::getOpenFileName(
-        this, {QStringLiteral("Select the source file"),
-               QStringLiteral("ZT Free Vedic Ascendant (*.ved)"), QStringLiteral("ved")});
+    FileDialog::Options options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("ZT Free Vedic Ascendant (*.ved)");
+    options.defaultSuffix = QStringLiteral("ved");
+    const QString path = FileDialog::getOpenFileName(this, options);
     if (path.isEmpty())
         return;
     OpenChosenReadingFile(path);

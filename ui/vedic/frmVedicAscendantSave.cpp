@@ -6,6 +6,7 @@
 #include "core/ReportContent.h"
 #include "io/ReadingFileIO.h"
 #include "io/TextConversion.h"
+#include "ui/print/ReportPages.h"
 #include "ui/shared/ContentClipboard.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
@@ -26,6 +27,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -52,6 +54,12 @@ QFont ReportFont() {
         {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPointSizeF(9.75);
     return font;
+}
+
+// The report's title, as Form_Load gives it to the document.
+QString ReportTitle(const QTextDocument& report) {
+    const QString title = report.metaInformation(QTextDocument::DocumentTitle);
+    return title.isEmpty() ? QStringLiteral("ZT Vedic Ascendant") : title;
 }
 
 void BringForward(QWidget* screen) {
@@ -92,7 +100,10 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     RTB->document()->setDefaultFont(ReportFont());
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->viewport()->setMouseTracking(true);
-    RTB->setMinimumSize(560, 380);
+    // Room for a few lines of NarrowCharacters, so that the report and its buttons fit beside
+    // each other also over a small client area.
+    RTB->setMinimumSize(Theme::CharactersWide(RTB, NarrowCharacters),
+                        FewestLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth());
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -136,7 +147,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     connect(cmdPrint, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSavePdf_Click);
 
-    resize(PreferredSize);
+    resize(PreferredSize(600));
     Form_Load(lagna);
 }
 
@@ -158,8 +169,20 @@ void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
 
     modRTB::AppendReportRuns(
         RTB, ReportContent::BuildReportRuns(lagna, modHelp::ProductSiteBase().toStdString()));
+    // The report's name on paper and in a PDF file: the sign of the reading, not the person.
+    RTB->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                        FromCore(ReportContent::ReportTitle(lagna)));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
+}
+
+QSize frmVedicAscendantSave::PreferredSize(int height) const {
+    // The report's lines, their margins in the document, the view's frame and its scroll bar.
+    const int view = Theme::CharactersWide(RTB, ReportCharacters) +
+                     2 * int(RTB->document()->documentMargin()) + 2 * RTB->frameWidth() +
+                     RTB->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return {view + margins.left() + margins.right(), height};
 }
 
 void frmVedicAscendantSave::PlaceOverClientArea() {
@@ -173,7 +196,9 @@ void frmVedicAscendantSave::PlaceOverClientArea() {
     if (frame.isEmpty())
         frame = QSize(0, 2 * fontMetrics().height());
     const QSize room = area->size() - frame;
-    resize(PreferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    // As wide as comfortable lines need and as tall as the client area, never smaller than what
+    // shows the report and its buttons side by side.
+    resize(PreferredSize(room.height()).boundedTo(room).expandedTo(minimumSizeHint()));
     const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
     const int left = (area->width() - frameGeometry().width()) / 2;
     move(topLeft.x() + (left > 0 ? left : 0), topLeft.y());
@@ -239,6 +264,8 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     options.title = QStringLiteral("Save the Report as PDF");
     options.filter = QStringLiteral("PDF files (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
+    // A file name is no part of the report: it may say whose reading it is.
+    options.fileName = FromCore(ReportContent::PdfFileName(reading_.Name));
     const QString path = FileDialog::getSaveFileName(this, options);
     if (path.isEmpty())
         return;
@@ -341,14 +368,14 @@ bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
     }
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("ZT Vedic Ascendant"));
+        writer.setTitle(ReportTitle(*rtb->document()));
         writer.setCreator(QStringLiteral("Zenthari"));
         // The paper the person's country uses, as a printer set up there would.
         writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
                                          ? QPageSize::Letter
                                          : QPageSize::A4));
-        // The whole report, whatever part of it is selected, as Print prints it.
-        rtb->document()->print(&writer);
+        // The whole report, whatever part of it is selected, in the pages Print prints.
+        ReportPages::Paint(*rtb->document(), writer);
     }
     if (!file.commit()) {
         if (error)
@@ -363,5 +390,5 @@ ReportPrinting::Outcome PrintReport(QTextEdit* rtb) {
     cursor.clearSelection();
     rtb->setTextCursor(cursor);
     // The document prints in full, never only a selection, as a single job.
-    return ReportPrinting::Print(*rtb->document(), QStringLiteral("ZT Vedic Ascendant"));
+    return ReportPrinting::Print(*rtb->document(), ReportTitle(*rtb->document()));
 }

@@ -148,6 +148,12 @@ void AppendReportRuns(QTextEdit* view, const std::vector<ReportContent::ReportRu
         QTextCharFormat format;
         format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        if (run.heading) {
+            // Marked as a heading, so that on paper it stays with the text that follows it.
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setHeadingLevel(2);
+            cursor.setBlockFormat(block);
+        }
         const QStringList lines = QString::fromStdString(run.text).split(QLatin1String(
             ReportContent::LineBreak.data(), qsizetype(ReportContent::LineBreak.size())));
         for (qsizetype i = 0; i < lines.size(); ++i) {
