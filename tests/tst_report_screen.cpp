@@ -6,6 +6,8 @@
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
 #include "core/SignCatalogue.h"
+#include "io/DesktopRecentFiles.h"
+#include "io/RecentReadings.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/FileDialog.h"
@@ -656,6 +658,7 @@ void ReportScreenTest::savedPdfHoldsWholeReport() {
     CheckPages(pdf, ReportTitle(vedicName));
     // A file name may say whose reading it is; the report never does.
     QCOMPARE(options.fileName, QStringLiteral("Asha Verma - Vedic Ascendant reading.pdf"));
+    QVERIFY(QFileInfo(options.folder).isDir());
     // No leftover beside the file.
     QCOMPARE(QDir(dir_.path()).entryList({vedicName + QStringLiteral(" report*")}, QDir::Files),
              QStringList{QFileInfo(pdf).fileName()});
@@ -922,6 +925,13 @@ void ReportScreenTest::saveWritesReadingFile() {
     QCOMPARE(options.title, QStringLiteral("Save Your Vedic Ascendant Details"));
     QCOMPARE(options.filter, QStringLiteral("Rich Text Format (*.ved)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("ved"));
+    QVERIFY(options.fileName.isEmpty());
+    // A saved reading is one of the recent readings, here and on the desktop, and the next
+    // reading dialog starts in its folder.
+    QCOMPARE(RecentReadings::Readings().value(0), path);
+    QCOMPARE(RecentReadings::Folder(), dir_.path());
+    QVERIFY(ReadAll(DesktopRecentFiles::ListPath())
+                .contains("href=\"" + DesktopRecentFiles::FileUri(path) + "\""));
 
     const QByteArray bytes = ReadAll(path);
     QCOMPARE(bytes.count("\r\n"), 15);

@@ -3,6 +3,7 @@
 #include "tests/tst_vedic_support.h"
 
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "ui/shared/FileDialog.h"
 
 #include "common/ReadingFile.h"
@@ -154,6 +155,8 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QCOMPARE(options.title, QStringLiteral("Select the source file"));
     QCOMPARE(options.filter, QStringLiteral("ZT Free Vedic Ascendant (*.ved)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("ved"));
+    // The reading opened is the newest of the recent readings.
+    QCOMPARE(RecentReadings::Readings().value(0), path);
 
     QVERIFY(MessageBox::shownMessages().isEmpty());
     frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
@@ -496,6 +499,8 @@ void VedicFileTest::hostileFiles() {
     QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
     QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
     QCOMPARE(control<QLineEdit>(input, "txtMCity")->text(), QStringLiteral("Pune"));
+    // What is not a reading is not one of the recent readings.
+    QVERIFY(!RecentReadings::Readings().contains(path));
 }
 
 void VedicFileTest::randomBytesNeverCrash() {

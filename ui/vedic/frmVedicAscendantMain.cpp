@@ -3,6 +3,7 @@
 #include "io/TextConversion.h"
 
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "ui/shared/ChoiceList.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
@@ -509,14 +510,19 @@ void frmVedicAscendantMain::cmdOpen_Click() {
 }
 
 void frmVedicAscendantMain::OpenReadingFile() {
+    const QString path = ChooseReadingFile(this);
+    if (path.isEmpty())
+        return;
+    OpenChosenReadingFile(path);
+}
+
+QString frmVedicAscendantMain::ChooseReadingFile(QWidget* parent) {
     FileDialog::Options options;
     options.title = QStringLiteral("Select the source file");
     options.filter = QStringLiteral("ZT Free Vedic Ascendant (*.ved)");
     options.defaultSuffix = QStringLiteral("ved");
-    const QString path = FileDialog::getOpenFileName(this, options);
-    if (path.isEmpty())
-        return;
-    OpenChosenReadingFile(path);
+    options.folder = RecentReadings::Folder();
+    return FileDialog::getOpenFileName(parent, options);
 }
 
 void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
@@ -539,6 +545,7 @@ void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
         return;
     }
     const zenthari::ReadingRecord& reading = *read;
+    RecentReadings::Add(path);
     if (!ShowReading(reading)) {
         // Calculated with the month the list happens to show, the reading would give another
         // sign without a word: the person chooses the month instead.

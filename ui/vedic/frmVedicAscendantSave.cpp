@@ -5,6 +5,7 @@
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "io/TextConversion.h"
 #include "ui/print/ReportPages.h"
 #include "ui/shared/ContentClipboard.h"
@@ -264,6 +265,7 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     options.title = QStringLiteral("Save the Report as PDF");
     options.filter = QStringLiteral("PDF files (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
+    options.folder = RecentReadings::Folder();
     // A file name is no part of the report: it may say whose reading it is.
     options.fileName = FromCore(ReportContent::PdfFileName(reading_.Name));
     const QString path = FileDialog::getSaveFileName(this, options);
@@ -318,6 +320,7 @@ void frmVedicAscendantSave::SaveReadingFile() {
     options.title = QStringLiteral("Save Your Vedic Ascendant Details");
     options.filter = QStringLiteral("Rich Text Format (*.ved)");
     options.defaultSuffix = QStringLiteral("ved");
+    options.folder = RecentReadings::Folder();
     const QString path = FileDialog::getSaveFileName(this, options);
     if (path.isEmpty())
         return;
@@ -327,7 +330,9 @@ void frmVedicAscendantSave::SaveReadingFile() {
                          QStringLiteral("The reading could not be saved to %1: %2")
                              .arg(QDir::toNativeSeparators(path), error),
                          MessageBox::Icon::Critical);
+        return;
     }
+    RecentReadings::Add(path);
 }
 
 void frmVedicAscendantSave::done(int result) {
