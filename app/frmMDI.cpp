@@ -575,7 +575,7 @@ void frmMDI::mnuOpenRecent_AboutToShow() {
 }
 
 void frmMDI::OpenRecentReading(const QString& path) {
-    if (!QFileInfo::exists(path)) {
+    if (!RecentReadings::StillThere(path)) {
         RecentReadings::Forget(path);
         MessageBox::show(this,
                          QStringLiteral("The reading %1 is no longer there, so it has been taken "
@@ -587,22 +587,28 @@ void frmMDI::OpenRecentReading(const QString& path) {
     OpenReading(path);
 }
 
+namespace {
+
+// Whether every address dropped names a file of this computer; what the files hold is judged
+// when they are opened.
+bool LocalFiles(const QList<QUrl>& urls) {
+    return !urls.isEmpty() && std::all_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
+        return url.isLocalFile() &&
+               (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
+    });
+}
+
+} // namespace
+
 void frmMDI::dragEnterEvent(QDragEnterEvent* event) {
-    // Files of this computer only; what they hold is judged when they are opened.
-    const QList<QUrl> urls = event->mimeData()->urls();
-    const bool files =
-        !urls.isEmpty() &&
-        std::all_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); });
-    if (files)
+    if (LocalFiles(event->mimeData()->urls()))
         event->acceptProposedAction();
 }
 
 void frmMDI::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            return;
-    }
+    if (!LocalFiles(urls))
+        return;
     event->acceptProposedAction();
     for (const QUrl& url : urls) {
         // The name byte for byte, as the desktop encoded it in the address.

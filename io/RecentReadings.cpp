@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace RecentReadings {
 
 namespace {
@@ -89,8 +91,11 @@ QString stateFolder() {
     return QDir::homePath() + QStringLiteral("/.local/state");
 }
 
+// By the name's own bytes: a name that is no UTF-8 is found all the same.
 bool isFolder(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isDir();
+    struct stat status {};
+    return !path.isEmpty() && ::stat(FileNames::ToNative(path).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -128,6 +133,11 @@ void Add(const QString& path) {
                                QLatin1String(zenthari::ReadingMimeType.data(),
                                              qsizetype(zenthari::ReadingMimeType.size())),
                                nullptr);
+}
+
+bool StillThere(const QString& path) {
+    struct stat status {};
+    return !path.isEmpty() && ::stat(FileNames::ToNative(path).constData(), &status) == 0;
 }
 
 void Forget(const QString& path) {

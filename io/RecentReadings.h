@@ -30,6 +30,9 @@ void Add(const QString& path);
 // Takes a reading off the list (one that is no longer there).
 void Forget(const QString& path);
 
+// Whether something is still at path (a name as FileNames decodes it).
+bool StillThere(const QString& path);
+
 // The file the list is kept in.
 QString ListFile();
 

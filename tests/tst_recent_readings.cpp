@@ -14,7 +14,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -394,6 +396,16 @@ void RecentReadingsTest::oddNamesRoundTrip() {
     QCOMPARE(RecentReadings::Readings(), expected);
     // One line each, whatever the name holds.
     QCOMPARE(readFile(RecentReadings::ListFile()).count("\nreading "), 4);
+    // Found on the disk by its own bytes, and missed once it is gone.
+    const QString odd = FileNames::FromNative(QFile::encodeName(home_.path()) + "/\xe9t\xe9.ved");
+    QVERIFY(!RecentReadings::StillThere(odd));
+    const QByteArray native = FileNames::ToNative(odd);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QVERIFY(RecentReadings::StillThere(odd));
+    QCOMPARE(::unlink(native.constData()), 0);
+    QVERIFY(!RecentReadings::StillThere(odd));
 }
 
 QTEST_GUILESS_MAIN(RecentReadingsTest)

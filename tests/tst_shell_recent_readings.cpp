@@ -296,6 +296,7 @@ private slots:
         QVERIFY(!drop(area, {QUrl(QStringLiteral("https://www.example.org/x.ved"))}));
         QVERIFY(!drop(area, {QUrl::fromLocalFile(at("x.ved")),
                              QUrl(QStringLiteral("https://www.example.org/y.ved"))}));
+        QVERIFY(!drop(area, {QUrl(QStringLiteral("file://elsewhere.example") + at("x.ved"))}));
         QTest::qWait(100);
         QVERIFY(opened.isEmpty());
     }
