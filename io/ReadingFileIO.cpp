@@ -18,12 +18,10 @@ QString FaultText(const zenthari::ReadingFileFault& fault) {
     case Kind::Empty:
         return QStringLiteral("it is empty");
     case Kind::LineTooLong:
-        return QStringLiteral("it is not a saved reading (its line %1 is longer than any field "
-                              "of a reading)")
+        return QStringLiteral("its line %1 is longer than any field of a saved reading")
             .arg(fault.line);
     case Kind::ForeignByte:
-        return QStringLiteral("it is not a saved reading (its line %1 holds characters that no "
-                              "saved reading holds)")
+        return QStringLiteral("its line %1 holds characters that no saved reading holds")
             .arg(fault.line);
     }
     return QStringLiteral("it is not a saved reading");

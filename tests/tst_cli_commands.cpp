@@ -769,7 +769,7 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
         {write("garbage.ved", garbage), "its line 1 holds characters that no saved reading holds"},
         {write("bare-lf.ved", QByteArray(storedA + "\n" + storedA)), "its line 1 holds"},
         {write("endless.ved", storedA.repeated(5 * 1024 * 1024)),
-         "its line 1 is longer than any field"},
+         "its line 1 is longer than any field of a saved reading"},
         {zero, "it is a device, not a plain file"}};
     for (const auto& [path, why] : notReadings) {
         const Run run = runCli({"reading", "read", path});

@@ -396,21 +396,22 @@ void VedicFileTest::hostileFiles_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("random bytes") << "random"
-                                  << "not a saved reading (its line 1 holds";
+                                  << "its line 1 holds characters that no saved reading holds";
     QTest::newRow("empty file") << "empty"
                                 << "it is empty";
-    QTest::newRow("bytes below the offset") << "low"
-                                            << "not a saved reading (its line 1 holds";
+    QTest::newRow("bytes below the offset")
+        << "low"
+        << "its line 1 holds characters that no saved reading holds";
     QTest::newRow("a text file") << "text"
-                                 << "not a saved reading (its line 1 holds";
+                                 << "its line 1 holds characters that no saved reading holds";
     QTest::newRow("20 MB line without CR")
         << "long"
-        << "not a saved reading (its line 1 is longer than any field";
+        << "its line 1 is longer than any field of a saved reading";
     QTest::newRow("a good name, then a line too long")
         << "second-long"
-        << "not a saved reading (its line 2 is longer than any field";
+        << "its line 2 is longer than any field of a saved reading";
     QTest::newRow("2 GB sparse file") << "sparse"
-                                      << "not a saved reading (its line 1 is longer";
+                                      << "its line 1 is longer than any field";
     QTest::newRow("folder named x.ved") << "folder"
                                         << "it is a folder, not a plain file";
     QTest::newRow("removed after choosing") << "removed"
