@@ -523,6 +523,8 @@ void frmMDI::createBottomBand(QWidget* parent) {
 
 void frmMDI::createMenus() {
     mnuOpenRecent = new QMenu(this);
+    // Each reading's whole path shows as its tooltip.
+    mnuOpenRecent->setToolTipsVisible(true);
     connect(mnuOpenRecent, &QMenu::aboutToShow, this, [this] { mnuOpenRecent_AboutToShow(); });
     ownMenuItems_ = Menus::Build(
         this,
