@@ -31,6 +31,10 @@ void OpenSavedReading(QWidget* vedicInputScreen, const QString& path) {
         screen->OpenChosenReadingFile(path);
 }
 
+QString ChooseReadingFile(QWidget* parent) {
+    return frmVedicAscendantMain::ChooseReadingFile(parent);
+}
+
 void CloseReport() {
     if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
         report->close();

@@ -28,6 +28,10 @@ inline constexpr int VedicAscendant = 1;
 // its "Open Previously Saved Reading" does once the file is chosen.
 void OpenSavedReading(QWidget* vedicInputScreen, const QString& path);
 
+// Asks which saved reading to open, in the dialog "Open Previously Saved Reading" shows; empty
+// when the person cancels.
+QString ChooseReadingFile(QWidget* parent);
+
 // Closes the ascendant's report when it is open.
 void CloseReport();
 

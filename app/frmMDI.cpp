@@ -4,11 +4,14 @@
 #include "app/CalculatorScreens.h"
 #include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
+#include "io/FileNames.h"
+#include "io/RecentReadings.h"
 #include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
+#include "ui/shared/MessageBox.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/Theme.h"
@@ -17,6 +20,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -24,12 +31,15 @@
 #include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -321,6 +331,7 @@ void frmMDI::MDIForm_Load() {
     setCentralWidget(central);
 
     createMenus();
+    setAcceptDrops(true);
     cmdSelectOption[0]->setFocus();
     setMinimumSize(760, 560);
     resize(1024, 720);
@@ -514,12 +525,101 @@ void frmMDI::createBottomBand(QWidget* parent) {
 }
 
 void frmMDI::createMenus() {
+    mnuOpenRecent = new QMenu(this);
+    // Each reading's whole path shows as its tooltip.
+    mnuOpenRecent->setToolTipsVisible(true);
+    connect(mnuOpenRecent, &QMenu::aboutToShow, this, [this] { mnuOpenRecent_AboutToShow(); });
     ownMenuItems_ = Menus::Build(
-        this, {{{QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); }}},
-               {},
-               [this] { ShowAboutBox(this); },
-               QStringLiteral("mkmoney")});
+        this,
+        {{{QStringLiteral("mnuOpenReading"), QStringLiteral("&Open Reading..."),
+           [this] { mnuOpenReading_Click(); }, QKeySequence::Open},
+          {QStringLiteral("mnuOpenRecent"), QStringLiteral("Open &Recent"), {}, {}, mnuOpenRecent},
+          Menus::Separator(QStringLiteral("mnuFileSep1")),
+          {QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); }}},
+         {},
+         [this] { ShowAboutBox(this); },
+         QStringLiteral("mkmoney")});
     Menus::Show(menuBar(), ownMenuItems_);
+    // Ctrl+O opens a reading whatever screen is open, also while the bar shows that screen's
+    // menus in place of these.
+    addAction(Menus::Find(this, QStringLiteral("mnuOpenReading")));
+}
+
+void frmMDI::mnuOpenReading_Click() {
+    const QString path = CalculatorScreens::ChooseReadingFile(this);
+    if (!path.isEmpty())
+        OpenReading(path);
+}
+
+void frmMDI::mnuOpenRecent_AboutToShow() {
+    mnuOpenRecent->clear();
+    const QStringList readings = RecentReadings::Readings();
+    if (readings.isEmpty()) {
+        QAction* none = mnuOpenRecent->addAction(QStringLiteral("No Recent Readings"));
+        none->setObjectName(QStringLiteral("mnuNoRecentReadings"));
+        none->setEnabled(false);
+        return;
+    }
+    for (qsizetype i = 0; i < readings.size(); ++i) {
+        const QString& path = readings[i];
+        const QFileInfo file(path);
+        // "&1 asha.ved (~/Readings)": the number is the access key.
+        QString folder = QDir::toNativeSeparators(file.absolutePath());
+        const QString home = QDir::toNativeSeparators(QDir::homePath());
+        if (folder == home || folder.startsWith(home + QDir::separator()))
+            folder = QLatin1Char('~') + folder.mid(home.size());
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        // An "&" in a name is shown as it is, not taken for an access key.
+        QString name = QStringLiteral("%1 (%2)").arg(file.fileName(), folder);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = mnuOpenRecent->addAction(number + QLatin1Char(' ') + name);
+        item->setObjectName(QStringLiteral("mnuRecentReading_%1").arg(i));
+        item->setToolTip(QDir::toNativeSeparators(path));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentReading(path); });
+    }
+}
+
+void frmMDI::OpenRecentReading(const QString& path) {
+    if (!RecentReadings::StillThere(path)) {
+        RecentReadings::Forget(path);
+        MessageBox::show(this,
+                         QStringLiteral("The reading %1 is no longer there, so it has been taken "
+                                        "off the recent readings.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         MessageBox::Icon::Information);
+        return;
+    }
+    OpenReading(path);
+}
+
+namespace {
+
+// Whether every address dropped names a file of this computer; what the files hold is judged
+// when they are opened.
+bool LocalFiles(const QList<QUrl>& urls) {
+    return !urls.isEmpty() && std::all_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
+        return url.isLocalFile() &&
+               (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
+    });
+}
+
+} // namespace
+
+void frmMDI::dragEnterEvent(QDragEnterEvent* event) {
+    if (LocalFiles(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+void frmMDI::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!LocalFiles(urls))
+        return;
+    event->acceptProposedAction();
+    for (const QUrl& url : urls) {
+        // The name byte for byte, as the desktop encoded it in the address.
+        OpenReading(FileNames::FromNative(
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
+    }
 }
 
 ChildScreen* frmMDI::currentScreen() const {

@@ -13,7 +13,10 @@ class ReadingQueue;
 class QAction;
 class QFrame;
 class QLabel;
+class QDragEnterEvent;
+class QDropEvent;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QPushButton;
 class QWidget;
@@ -90,6 +93,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Saved readings dropped on the window are opened in turn, as readings from outside are.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void MDIForm_Load();
@@ -108,9 +114,16 @@ private:
     void Label7_Click();
     void cmdMdiExit_Click();
     void mnuExit_Click();
+    // Asks for a saved reading and opens it as a reading from outside (OpenReading).
+    void mnuOpenReading_Click();
+    // Lists the readings opened or saved last in "Open Recent".
+    void mnuOpenRecent_AboutToShow();
+    // Opens a reading of "Open Recent"; one that is no longer there is taken off the list.
+    void OpenRecentReading(const QString& path);
 
     QMdiArea* mdiArea_ = nullptr;
     QList<QAction*> ownMenuItems_;
+    QMenu* mnuOpenRecent = nullptr;
     // Readings from outside that wait for the way to clear.
     ReadingQueue* readings_ = nullptr;
 

@@ -2,7 +2,6 @@
 
 #include "cli/Requests.h"
 #include "common/ReadingFile.h"
-#include "common/Scramble.h"
 #include "common/SingleByteText.h"
 #include "io/ReadingFileIO.h"
 #include "io/TextConversion.h"
@@ -100,27 +99,16 @@ ReadingFromJson ParseReadingJson(QByteArrayView json) {
         return result;
     }
 
-    // Say what the file cannot keep: characters outside its character set or pushed past 255 by
-    // the scrambling are left out, as the program does; a line the reader would cut is refused.
+    // A line the reader would not take is refused. (What the file cannot keep of a field is
+    // judged by the writing command.)
     for (const ReadingField& each : ReadingFieldTable) {
-        const std::string& field = reading.*each.member;
-        const QString name = FromCore(each.name);
-        const std::string stored = ScrambleText(field);
-        if (ToSingleByte(stored).size() > MaxReadingLineBytes) {
+        if (ToSingleByte(reading.*each.member).size() > MaxReadingLineBytes) {
             result.error = QStringLiteral("the field %1 is too long for a reading file (at most %2 "
                                           "characters)")
-                               .arg(name)
+                               .arg(FromCore(each.name))
                                .arg(MaxReadingLineBytes);
             return result;
         }
-        const QString kept = FromCore(UnscrambleText(stored));
-        const QString given = FromCore(field);
-        if (kept != given)
-            result.warnings.append(
-                QStringLiteral("%1: %2 character(s) cannot be stored in a reading file and were "
-                               "left out")
-                    .arg(name)
-                    .arg(given.toUcs4().size() - kept.toUcs4().size()));
     }
     result.reading = std::move(reading);
     return result;
@@ -142,7 +130,8 @@ int RunReadingRead(const QString& path, QIODevice& out, QString& errors) {
     return 0;
 }
 
-int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors) {
+int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors,
+                    LostCharacters unkept) {
     if (json.size() > MaxReadingJsonBytes) {
         errors = QStringLiteral("the reading on standard input is larger than %1 bytes; nothing "
                                 "was written")
@@ -160,12 +149,38 @@ int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors) {
         errors = parsed.error + QStringLiteral("; nothing was written");
         return 2;
     }
+    // What the file cannot keep is said before anything is written: the person decides.
+    const ReadingRecord& reading = *parsed.reading;
+    if (NameWouldBeLost(reading)) {
+        errors = QStringLiteral("a reading file can keep none of the characters of the name %1, "
+                                "so the reading would be saved without a name; nothing was "
+                                "written. Write the name in Latin letters")
+                     .arg(QuoteForMessage(FromCore(reading.Name)));
+        return 2;
+    }
+    QStringList losses;
+    for (const zenthari::UnkeptCharacters& field : CharactersFileCannotKeep(reading))
+        losses.append(QStringLiteral("%1 %2 loses %3 (kept as %4)")
+                          .arg(FromCore(ReadingFieldTable[field.field].name),
+                               QuoteForMessage(FromCore(*ReadingFields(reading)[field.field])),
+                               ReadingFileIO::CharacterList(field.characters),
+                               QuoteForMessage(FromCore(field.kept))));
+    if (!losses.isEmpty() && unkept == LostCharacters::Refuse) {
+        errors = QStringLiteral("a reading file cannot keep every character of this reading: %1; "
+                                "nothing was written. Give --%2 to write it without them")
+                     .arg(losses.join(QStringLiteral("; ")), QLatin1String(DropCharactersOption));
+        return 2;
+    }
     QString why;
-    if (!ReadingFileIO::WriteReadingFile(path, *parsed.reading, &why)) {
+    if (!ReadingFileIO::WriteReadingFile(path, reading, &why)) {
         errors = QStringLiteral("cannot write %1: %2").arg(path, why);
         return 2;
     }
-    QStringList warnings = parsed.warnings;
+    QStringList warnings;
+    if (!losses.isEmpty())
+        warnings.append(QStringLiteral("a reading file cannot keep every character of this "
+                                       "reading: %1; it was written without them")
+                            .arg(losses.join(QStringLiteral("; "))));
     if (!HasReadingFileEnding(path.toStdString()))
         warnings.append(QStringLiteral("the program opens only files whose names end in \"ved\"; "
                                        "%1 was written all the same")

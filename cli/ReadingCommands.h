@@ -21,7 +21,6 @@ inline constexpr qsizetype MaxReadingJsonBytes = 8 * 1024 * 1024;
 struct ReadingFromJson {
     std::optional<ReadingRecord> reading; // set when the object can be written
     QString error;                        // why it cannot, otherwise
-    QStringList warnings; // fields that lose characters the file cannot hold, with the count
 };
 
 // A reading from a JSON object whose members are exactly the 15 field names with text values.
@@ -29,9 +28,20 @@ struct ReadingFromJson {
 // line of the file) is refused with a message.
 ReadingFromJson ParseReadingJson(QByteArrayView json);
 
+// What `reading write` does with characters a reading file cannot keep.
+enum class LostCharacters {
+    Refuse, // nothing is written; the message names them
+    Drop    // the reading is written without them, with a warning
+};
+
+// The option of `reading write` that writes a reading without the characters a file cannot keep.
+inline constexpr char DropCharactersOption[] = "drop-characters";
+
 // The `reading read FILE` and `reading write FILE` commands. Messages go to `errors`; the
-// result is the exit status (0 done, 2 refused or failed).
+// result is the exit status (0 done, 2 refused or failed). A reading whose name would be saved
+// empty is refused whatever `unkept` says.
 int RunReadingRead(const QString& path, QIODevice& out, QString& errors);
-int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors);
+int RunReadingWrite(const QString& path, QByteArrayView json, QString& errors,
+                    LostCharacters unkept = LostCharacters::Refuse);
 
 } // namespace zenthari::cli

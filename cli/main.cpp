@@ -461,12 +461,18 @@ int runBatch(const QStringList& arguments) {
 int runReading(const QStringList& arguments) {
     CommandLine line;
     line.command = QStringLiteral("reading");
-    line.usage = QStringLiteral("read FILE | write FILE");
+    line.usage = QStringLiteral("read FILE | write [--drop-characters] FILE");
     line.parser.setApplicationDescription(QStringLiteral(
         "Saved ascendant readings (.ved files, as the program saves and opens them)."));
     // The answer is always JSON; --json is taken as well, so that scripts can pass it everywhere.
-    line.addOptions({QCommandLineOption(
-        QStringLiteral("json"), QStringLiteral("Taken for symmetry: read always prints JSON."))});
+    line.addOptions(
+        {QCommandLineOption(QStringLiteral("json"),
+                            QStringLiteral("Taken for symmetry: read always prints JSON.")),
+         QCommandLineOption(
+             QLatin1String(DropCharactersOption),
+             QStringLiteral("write: write the reading even when a reading file cannot keep some "
+                            "of its characters; they are left out. (A name that would be left "
+                            "empty is never written.)"))});
     line.parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("read or write."));
     line.parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The reading file."));
     if (auto done = parseCommand(
@@ -478,8 +484,10 @@ int runReading(const QStringList& arguments) {
                 "            ") +
                 wrapped(names(fieldNames(ReadingFieldTable)), QStringLiteral("            "), 90) +
                 QStringLiteral(
-                    ".\n            Anything else is refused and nothing is written. Characters "
-                    "the file cannot\n            hold are left out, with a warning.\n"
+                    ".\n            Anything else is refused and nothing is written. A reading "
+                    "with characters\n            a reading file cannot keep is refused too, "
+                    "naming "
+                    "them, unless\n            --drop-characters is given.\n"
                     "Example: zenthari-cli reading read asha.ved > asha.json\n"
                     "         zenthari-cli reading write copy.ved < asha.json\n"),
             2))
@@ -509,7 +517,10 @@ int runReading(const QStringList& arguments) {
     } else {
         StandardInput in;
         const QByteArray json = ReadAtMost(in, MaxReadingJsonBytes);
-        status = RunReadingWrite(path, json, messages);
+        status = RunReadingWrite(path, json, messages,
+                                 line.parser.isSet(QLatin1String(DropCharactersOption))
+                                     ? LostCharacters::Drop
+                                     : LostCharacters::Refuse);
     }
     if (status != 0)
         return fail(messages);

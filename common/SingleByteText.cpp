@@ -87,6 +87,11 @@ std::string ToSingleByte(std::string_view utf8) {
     return out;
 }
 
+bool IsControlCode(unsigned char code) {
+    return code < 0x20 || code == 0x7F || code == 0x81 || code == 0x8D || code == 0x8F ||
+           code == 0x90 || code == 0x9D;
+}
+
 std::string FromSingleByte(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

@@ -16,4 +16,8 @@ std::string ToSingleByte(std::string_view utf8);
 // become the control characters of the same number, so every byte converts back to itself.
 std::string FromSingleByte(std::string_view bytes);
 
+// Whether a Windows-1252 code stands for a control character (Unicode's Cc: the codes 0 to 31,
+// 127, and the five codes the set leaves unassigned) rather than something that is written.
+bool IsControlCode(unsigned char code);
+
 } // namespace zenthari

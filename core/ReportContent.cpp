@@ -60,7 +60,7 @@ std::vector<ReportRun> BuildReportRuns(const zenthari::LagnaRecord& lagna,
     std::vector<ReportRun> runs;
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const Section& section = sections[s];
-        runs.push_back({Concat({section.heading, LineBreak}), HeadingColour, true});
+        runs.push_back({Concat({section.heading, LineBreak}), HeadingColour, true, true});
         for (const Row& row : section.rows) {
             runs.push_back({std::string(row.label), LabelColour, false});
             runs.push_back({Concat({row.value, LineBreak}), ValueColour, false});
@@ -163,6 +163,37 @@ std::vector<TextRange> WebAddresses(std::string_view text) {
         at = end;
     }
     return found;
+}
+
+std::string ReportTitle(const zenthari::LagnaRecord& lagna) {
+    return Concat({"Vedic Ascendant reading: ", lagna.VedicName, " (", lagna.EnglishName, ")"});
+}
+
+std::string PdfFileName(std::string_view personName) {
+    // Every character that has no place in a file name becomes a blank; blanks run together.
+    std::string stem;
+    for (char c : personName) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unfit = byte < 0x20 || byte == 0x7F || c == '/' || c == '\\';
+        const char kept = unfit ? ' ' : c;
+        if (kept == ' ' && (stem.empty() || stem.back() == ' '))
+            continue;
+        stem += kept;
+    }
+    // A leading dot would hide the file.
+    while (!stem.empty() && (stem.front() == '.' || stem.front() == ' '))
+        stem.erase(stem.begin());
+    if (stem.size() > MaxFileNameStemBytes) {
+        // Cut at the start of a character, never inside one.
+        std::size_t cut = MaxFileNameStemBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    while (!stem.empty() && stem.back() == ' ')
+        stem.pop_back();
+    return stem.empty() ? std::string("Vedic Ascendant reading.pdf")
+                        : Concat({stem, " - Vedic Ascendant reading.pdf"});
 }
 
 } // namespace ReportContent

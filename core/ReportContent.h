@@ -30,6 +30,8 @@ struct ReportRun {
     std::string text;
     RunColour colour;
     bool bold = false;
+    // A section heading: on paper it stays on the page of the text that follows it.
+    bool heading = false;
 
     bool operator==(const ReportRun&) const = default;
 };
@@ -79,5 +81,16 @@ struct TextRange {
 // that is not white space, and runs to the next white space; punctuation that ends a sentence
 // (".,;:!?)]}'\"") is not part of the address before it.
 std::vector<TextRange> WebAddresses(std::string_view text);
+
+// The title of a lagna sign's report, as its PDF file and its print job are named: it names the
+// reading's sign, never the person.
+std::string ReportTitle(const zenthari::LagnaRecord& lagna);
+
+// The file name Save as PDF proposes for the report of a person's reading: made from the name,
+// without what a file name cannot hold (a slash, control characters, a leading dot), at most
+// MaxFileNameStemBytes bytes of it; a name that leaves nothing gives the plain title.
+std::string PdfFileName(std::string_view personName);
+
+inline constexpr std::size_t MaxFileNameStemBytes = 120;
 
 } // namespace ReportContent

@@ -124,7 +124,8 @@ private slots:
     void batchAnswersEachLineAsItArrives();
     void batchAnswersTheWholeLagnaDomain();
     void readingRoundTrip();
-    void readingWriteReportsLostCharacters();
+    void readingWriteAndCharactersAFileCannotKeep_data();
+    void readingWriteAndCharactersAFileCannotKeep();
     void readingWriteRefuses_data();
     void readingWriteRefuses();
     void readingReadCopesWithBadFiles();
@@ -570,20 +571,73 @@ void CliCommandsTest::readingRoundTrip() {
     QCOMPARE(fileBytes(dir.filePath("asha.txt")), bytes);
 }
 
-void CliCommandsTest::readingWriteReportsLostCharacters() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("zoe.ved");
-    ReadingRecord reading = sampleReading();
-    reading.Name = "Zoë ñ ò 漢"; // ë and ñ fit; ò is pushed past 255; 漢 is not in the set
-    reading.Month = "März";
-    const Run write = runCli({"reading", "write", path}, compact(readingAsJson(reading)));
-    QCOMPARE(write.exitCode, 0);
-    QVERIFY2(write.err.contains("warning") && write.err.contains("Name") &&
-                 !write.err.contains("Month"),
-             write.err.constData());
+// Each row: a name, whether --drop-characters is given, the exit status, words the message on
+// standard error holds, and the name read back from the file (null: no file written).
+void CliCommandsTest::readingWriteAndCharactersAFileCannotKeep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("readBack");
+    const QString juergen = QStringLiteral("J\u00fcrgen M\u00fcller-S\u00f8nderg\u00e5rd");
+    QTest::newRow("every letter kept") << QStringLiteral("Zo\u00eb \u00f1") << false << 0
+                                       << QStringList() << QStringLiteral("Zo\u00eb \u00f1");
+    QTest::newRow("letters lost: refused")
+        << juergen << false << 2
+        << QStringList{"Name", "\u00fc, \u00f8", "Jrgen Mller-Sndergård", "nothing was written",
+                       "--drop-characters"}
+        << QString();
+    QTest::newRow("letters lost: dropped as asked")
+        << juergen << true << 0 << QStringList{"warning", "\u00fc, \u00f8", "written without them"}
+        << QStringLiteral("Jrgen Mller-Sndergård");
+    QTest::newRow("outside the set: dropped as asked")
+        << QStringLiteral("Zo\u00eb \u00f1 \u00f2 \u6f22") << true << 0
+        << QStringList{"\u00f2, \u6f22"} << QStringLiteral("Zo\u00eb \u00f1  ");
+    QTest::newRow("a control character: refused")
+        << QStringLiteral("Asha\tRao") << false << 2 << QStringList{"U+0009"} << QString();
+    QTest::newRow("the whole name lost: refused")
+        << QStringLiteral("\u5c71\u7530") << false << 2
+        << QStringList{"none of the characters", "nothing was written"} << QString();
+    QTest::newRow("the whole name lost: refused even when asked to drop")
+        << QStringLiteral("\u5c71\u7530") << true << 2 << QStringList{"none of the characters"}
+        << QString();
+}
 
+void CliCommandsTest::readingWriteAndCharactersAFileCannotKeep() {
+    QFETCH(QString, name);
+    QFETCH(bool, drop);
+    QFETCH(int, status);
+    QFETCH(QStringList, words);
+    QFETCH(QString, readBack);
+    QTemporaryDir dir;
+    ReadingRecord reading = sampleReading();
+    reading.Name = name.toStdString();
+    reading.Month = "März";
+    // Written over an older reading, which a refusal leaves as it was.
+    const QString path = dir.filePath("reading.ved");
+    const QByteArray old = QByteArray::fromStdString(EncodeReadingFile(sampleReading()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+
+    QStringList arguments{"reading", "write", path};
+    if (drop)
+        arguments.insert(2, QStringLiteral("--drop-characters"));
+    const Run write = runCli(arguments, compact(readingAsJson(reading)));
+    QCOMPARE(write.exitCode, status);
+    const QString err = QString::fromUtf8(write.err);
+    for (const QString& word : words)
+        QVERIFY2(err.contains(word), qPrintable(err));
+    if (words.isEmpty())
+        QVERIFY2(err.isEmpty(), qPrintable(err));
+    QVERIFY2(!err.contains(QStringLiteral("Month")), qPrintable(err));
+    if (readBack.isNull()) {
+        QCOMPARE(fileBytes(path), old);
+        return;
+    }
     const QJsonObject back = parseObject(runCli({"reading", "read", path}).out);
-    QCOMPARE(back.value("Name").toString(), QString("Zoë ñ  "));
+    QCOMPARE(back.value("Name").toString(), readBack);
     QCOMPARE(back.value("Month").toString(), QString("März"));
 }
 
@@ -717,12 +771,33 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
     QCOMPARE(writeIntoNowhere.exitCode, 2);
     QVERIFY(writeIntoNowhere.err.contains("cannot write"));
 
-    // Damaged files read as the program reads them: what is there, empty fields after it.
+    // Files that are not readings are refused with the reason, as the program refuses them.
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage.append(char((i * 37 + 11) % 256));
+    const QByteArray storedA = QByteArray::fromStdString(ScrambleText("a"));
+    const QString zero = dir.filePath("zero.ved");
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QList<QPair<QString, QByteArray>> notReadings = {
+        {write("empty.ved", {}), "it is empty"},
+        {write("garbage.ved", garbage), "its line 1 holds characters that no saved reading holds"},
+        {write("bare-lf.ved", QByteArray(storedA + "\n" + storedA)), "its line 1 holds"},
+        {write("endless.ved", storedA.repeated(5 * 1024 * 1024)),
+         "its line 1 is longer than any field of a saved reading"},
+        {zero, "it is a device, not a plain file"}};
+    for (const auto& [path, why] : notReadings) {
+        const Run run = runCli({"reading", "read", path});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("cannot read") && run.err.contains(why), run.err.constData());
+    }
+
+    // Short files and appended lines read as the program reads them: what is there, empty
+    // fields after it; nothing after the fifteenth line.
     const QByteArray saved = QByteArray::fromStdString(EncodeReadingFile(sampleReading()));
     qsizetype thirdLineEnd = -2;
     for (int line = 0; line < 3; ++line)
         thirdLineEnd = saved.indexOf("\r\n", thirdLineEnd + 2);
-    const QByteArray storedA = QByteArray::fromStdString(ScrambleText("a"));
     struct Case {
         const char* file;
         QByteArray bytes;
@@ -732,14 +807,9 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
         QString latitudeDirection;
     };
     const QList<Case> cases = {
-        {"empty.ved", {}, "", "", "", ""},
         {"only-crs.ved", QByteArray(100000, '\r'), "", "", "", ""},
         {"three-lines.ved", saved.left(thirdLineEnd + 2), "Asha Rao", "15", "", ""},
-        {"extra-lines.ved", saved + "garbage\r\nmore\r\n", "Asha Rao", "15", "1950", "South"},
-        {"bare-lf.ved", QByteArray(storedA + "\n" + storedA), "aa", "", "", ""},
-        // One line without a CR for megabytes: cut at the bound, nothing else taken from it.
-        {"endless.ved", storedA.repeated(5 * 1024 * 1024),
-         QString(qsizetype(MaxReadingLineBytes), QLatin1Char('a')), "", "", ""},
+        {"extra-lines.ved", saved + "garbage\r\n\x01\x02\r\n", "Asha Rao", "15", "1950", "South"},
     };
     for (const Case& c : cases) {
         const Run run = runCli({"reading", "read", write(c.file, c.bytes)});
@@ -751,17 +821,6 @@ void CliCommandsTest::readingReadCopesWithBadFiles() {
         QCOMPARE(answer.value("Year").toString(), c.year);
         QCOMPARE(answer.value("LatitudeDirection").toString(), c.latitudeDirection);
     }
-
-    // Binary garbage: every field is still text, and the answer is valid JSON.
-    QByteArray garbage;
-    for (int i = 0; i < 4096; ++i)
-        garbage.append(char((i * 37 + 11) % 256));
-    const Run run = runCli({"reading", "read", write("garbage.ved", garbage)});
-    QCOMPARE(run.exitCode, 0);
-    const QJsonObject answer = parseObject(run.out);
-    QCOMPARE(answer.size(), ReadingFieldCount);
-    for (auto it = answer.begin(); it != answer.end(); ++it)
-        QVERIFY(it.value().isString());
 }
 
 // Each row: arguments; the first line of the readable answer; lines it leaves to --details (and

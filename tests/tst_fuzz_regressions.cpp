@@ -50,7 +50,7 @@ void FuzzRegressionsTest::malformedNameInAReadingFile() {
     reading.Name = "A\xC0\xAF"
                    "B";
     reading.LongitudeDirection = "East";
-    const ReadingRecord back = DecodeReadingFile(EncodeReadingFile(reading));
+    const ReadingRecord back = DecodeReadingFile(EncodeReadingFile(reading)).value();
     QCOMPARE(QString::fromStdString(back.Name), QStringLiteral("AB"));
     QCOMPARE(QString::fromStdString(back.LongitudeDirection), QStringLiteral("East"));
 }

@@ -68,6 +68,8 @@ private slots:
 
     void accessKeys_data();
     void accessKeys();
+    void fileMenuOfTheMainWindow_data();
+    void fileMenuOfTheMainWindow();
     void tabOrderOfTheInputScreens_data();
     void tabOrderOfTheInputScreens();
     void enterAndEscapeFromEveryControl_data();
@@ -259,6 +261,47 @@ void KeyboardTest::accessKeys() {
     QVERIFY(urls.urls.isEmpty());
     if (box)
         QCOMPARE(box->text(), typedBefore);
+}
+
+// Each row: the key pressed in the main window's File menu, opened with Alt+F, and what it
+// does: every item answers its access key, and no two claim the same one.
+void KeyboardTest::fileMenuOfTheMainWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("O: Open Reading...") << int(Qt::Key_O) << "dialog Select the source file";
+    QTest::newRow("R: Open Recent") << int(Qt::Key_R) << "menu mnuOpenRecent";
+    QTest::newRow("X: Exit") << int(Qt::Key_X) << "program ended";
+}
+
+void KeyboardTest::fileMenuOfTheMainWindow() {
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    FileDialog::setNextFileName({}); // a dialog that comes up is cancelled
+    QTest::keyClick(main_, Qt::Key_F, Qt::AltModifier);
+    auto* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(file);
+    QCOMPARE(file->objectName(), QStringLiteral("mnuFile"));
+    QStringList keys;
+    for (QAction* item : file->actions())
+        if (!item->isSeparator())
+            keys << QKeySequence::mnemonic(item->text()).toString();
+    QCOMPARE(keys, (QStringList{"Alt+O", "Alt+R", "Alt+X"}));
+
+    QTest::keyClick(file, Qt::Key(key));
+    QTest::qWait(100);
+    settle();
+    QString happened = QStringLiteral("nothing");
+    if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        popup && popup != file) {
+        happened = QStringLiteral("menu ") + popup->objectName();
+        popup->close();
+        file->close();
+    } else if (ends_ > 0) {
+        happened = QStringLiteral("program ended");
+    } else if (!FileDialog::hasQueuedFileName()) {
+        happened = QStringLiteral("dialog ") + FileDialog::lastOptions().title;
+    }
+    QCOMPARE(happened, outcome);
 }
 
 void KeyboardTest::tabOrderOfTheInputScreens_data() {

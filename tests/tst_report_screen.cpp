@@ -5,6 +5,9 @@
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
+#include "core/SignCatalogue.h"
+#include "io/DesktopRecentFiles.h"
+#include "io/RecentReadings.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/FileDialog.h"
@@ -31,6 +34,7 @@
 #include <sys/resource.h>
 
 using namespace zenthari;
+using ReportContent::ValueColour;
 
 namespace {
 
@@ -84,6 +88,57 @@ QString FirstMissingInOrder(const QStringList& expected, const QStringList& word
     return {};
 }
 
+// The title of a sign's report, as its PDF file and print job carry it.
+QString ReportTitle(const QString& vedicName) {
+    for (std::size_t sign = 0; sign < VedicSignNames.size(); ++sign) {
+        if (QLatin1String(VedicSignNames[sign].data(), qsizetype(VedicSignNames[sign].size())) ==
+            vedicName)
+            return QStringLiteral("Vedic Ascendant reading: %1 (%2)")
+                .arg(vedicName, QLatin1String(EnglishSignNames[sign].data(),
+                                              qsizetype(EnglishSignNames[sign].size())));
+    }
+    return {};
+}
+
+// A field of a PDF file's information, as pdfinfo reads it.
+QString PdfInfo(const QString& path, const QString& field) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return {};
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(.*)$").arg(field),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(pdfinfo.readAllStandardOutput())).captured(1).trimmed();
+}
+
+// The report's headings, as they stand on paper.
+const QStringList Headings = {"Common:",       "Sign Characteristics:", "Physique And Looks:",
+                              "Human Nature:", "Career And Finance:",   "Love And Compatibility:",
+                              "Health:",       "Lucky For....Rashi:"};
+
+// Every page of a PDF file of the report ends with its footer "Page N of M" and has no heading
+// as its last line above it; the file's title is title; the person's name and birth data are
+// nowhere in it.
+void CheckPages(const QString& pdf, const QString& title) {
+    const int pages = PdfPages(pdf);
+    QVERIFY(pages >= 1);
+    QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), title);
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = PdfText(pdf, page).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.takeLast().trimmed(), QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        QVERIFY2(!Headings.contains(lines.last().trimmed()), qPrintable(lines.last()));
+    }
+    const QString text = PdfText(pdf);
+    for (const char* personal : {"Asha", "Verma", "1984", "October"})
+        QVERIFY2(!text.contains(QLatin1String(personal)), personal);
+}
+
 ReadingRecord SampleReading() {
     ReadingRecord reading;
     reading.Name = "Asha Verma";
@@ -120,7 +175,7 @@ private slots:
     void cleanup();
 
     void opensFreshReportInFrontOfResult();
-    void openingEmptiesClipboard();
+    void clipboardOfOthersIsKept();
     void mouseOverViewEmptiesClipboard_data();
     void mouseOverViewEmptiesClipboard();
     void creditAddressesAreLinks();
@@ -137,6 +192,11 @@ private slots:
     void failedPdfSaveKeepsOldFileAndTellsUser();
     void printWithoutItsModuleSaysSo_data();
     void printWithoutItsModuleSaysSo();
+    void saveAsksBeforeLosingCharacters_data();
+    void saveAsksBeforeLosingCharacters();
+    void headingsStayWithTheirText();
+    void reportWindowGrowsWithTheScreen_data();
+    void reportWindowGrowsWithTheScreen();
     void saveWritesReadingFile();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsOldFileAndTellsUser_data();
@@ -283,8 +343,26 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
     QVERIFY(!control<QTextEdit>(again, "RTB")->toPlainText().contains(QStringLiteral("Thula")));
 }
 
-void ReportScreenTest::openingEmptiesClipboard() {
-    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+void ReportScreenTest::clipboardOfOthersIsKept() {
+    // A link copied in the browser stays on the clipboard: the report is built, the mouse moves
+    // over it and clicks in it, and it is printed.
+    const QString link = QStringLiteral("https://example.org/a-link-copied-in-the-browser");
+    QGuiApplication::clipboard()->setText(link);
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    QWidget* viewport = control<QTextEdit>(report, "RTB")->viewport();
+    QTest::mouseMove(viewport, QPoint(20, 20));
+    QTest::mouseMove(viewport, QPoint(40, 30));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(40, 30));
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+
+    // Text copied out of the report leaves it as soon as the mouse moves over the report, and
+    // the next opening of a report takes it off too.
+    control<QTextEdit>(report, "RTB")->selectAll();
+    control<QTextEdit>(report, "RTB")->copy();
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Common:")));
+    report->close();
+    QTRY_VERIFY(!frmVedicAscendantSave::existing());
     QVERIFY(openReport());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
@@ -499,6 +577,7 @@ void ReportScreenTest::printedPdfHoldsWholeReport() {
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not printed in order: ") + missing));
     // Each credit line is printed once: nothing is doubled or left out.
     QCOMPARE(printed.count(QStringLiteral("Generated")), 8);
+    CheckPages(pdf, ReportTitle(vedicName));
 }
 
 void ReportScreenTest::printWithoutPrinterSaysSo() {
@@ -569,12 +648,17 @@ void ReportScreenTest::savedPdfHoldsWholeReport() {
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not saved in order: ") + missing));
     QCOMPARE(saved.count(QStringLiteral("Generated")), 8);
     // The sign's name heads the report, and the last page ends with the last credit line over
-    // its page number, as a printed page does.
+    // its footer, as a printed page does.
     QVERIFY(Words(PdfText(pdf, 1)).contains(vedicName));
     const QStringList lastPage = Words(PdfText(pdf, pages));
-    QCOMPARE(
-        lastPage.mid(lastPage.size() - 3),
-        (QStringList{QStringLiteral("By"), modHelp::ProductSiteBase(), QString::number(pages)}));
+    const QString count = QString::number(pages);
+    QCOMPARE(lastPage.mid(lastPage.size() - 6),
+             (QStringList{QStringLiteral("By"), modHelp::ProductSiteBase(), QStringLiteral("Page"),
+                          count, QStringLiteral("of"), count}));
+    CheckPages(pdf, ReportTitle(vedicName));
+    // A file name may say whose reading it is; the report never does.
+    QCOMPARE(options.fileName, QStringLiteral("Asha Verma - Vedic Ascendant reading.pdf"));
+    QVERIFY(QFileInfo(options.folder).isDir());
     // No leftover beside the file.
     QCOMPARE(QDir(dir_.path()).entryList({vedicName + QStringLiteral(" report*")}, QDir::Files),
              QStringList{QFileInfo(pdf).fileName()});
@@ -661,6 +745,172 @@ void ReportScreenTest::printWithoutItsModuleSaysSo() {
     QVERIFY(QFileInfo(pdf).size() > 0);
 }
 
+// Each row: the name of the reading, the answer to the question (when one is asked), whether
+// a question is asked, and the name the saved file holds (null: nothing is written).
+void ReportScreenTest::saveAsksBeforeLosingCharacters_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("saved");
+    const QString juergen = QStringLiteral("J\u00fcrgen M\u00fcller-S\u00f8nderg\u00e5rd");
+    QTest::newRow("every letter kept") << QStringLiteral("Ren\u00e9e \u00c6sa") << true << false
+                                       << QStringLiteral("Ren\u00e9e \u00c6sa");
+    QTest::newRow("letters lost, No") << juergen << false << true << QString();
+    QTest::newRow("letters lost, Yes")
+        << juergen << true << true << QStringLiteral("Jrgen Mller-Sndergård");
+    QTest::newRow("a name of which nothing is kept")
+        << QStringLiteral("\u5c71\u7530 \u592a\u90ce") << true << false << QString();
+}
+
+void ReportScreenTest::saveAsksBeforeLosingCharacters() {
+    QFETCH(QString, name);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asks);
+    QFETCH(QString, saved);
+    CurrentReading.Name = name.toStdString();
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    const QString before = control<QTextEdit>(report, "RTB")->toHtml();
+    const QString path = dir_.filePath(QStringLiteral("question.ved"));
+    QFile::remove(path);
+    FileDialog::setNextFileName(path);
+    if (asks)
+        MessageBox::setNextAnswer(answerYes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+    QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+
+    const QList<MessageBox::Shown>& shown = MessageBox::shownMessages();
+    if (asks) {
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Question);
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::YesNoDefaultNo);
+        QCOMPARE(shown[0].text,
+                 QStringLiteral("A reading file cannot keep every character of this reading.\n\n"
+                                "Name: \u00fc, \u00f8 would be left out, so \"%1\" would be saved "
+                                "as \"Jrgen Mller-Sndergård\".\n\nSave the reading without these "
+                                "characters?")
+                     .arg(name));
+    } else if (saved.isNull()) {
+        // Never saved without its name: no question, only why, and what to do.
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageBox::Icon::Warning);
+        QCOMPARE(shown[0].buttons, MessageBox::Buttons::Ok);
+        QVERIFY(shown[0].text.contains(QStringLiteral("cannot keep any of the characters of the "
+                                                      "name \"%1\"")
+                                           .arg(name)));
+        QVERIFY(shown[0].text.contains(QStringLiteral("Latin letters")));
+    } else {
+        QVERIFY(shown.isEmpty());
+    }
+    // No (or a name that cannot be kept) returns to the report: the dialog is not even shown.
+    QCOMPARE(FileDialog::hasQueuedFileName(), saved.isNull());
+    if (saved.isNull()) {
+        QVERIFY(!QFileInfo::exists(path));
+    } else {
+        const QByteArray bytes = ReadAll(path);
+        const std::optional<ReadingRecord> back =
+            DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QVERIFY(back);
+        QCOMPARE(QString::fromStdString(back->Name), saved);
+        QCOMPARE(back->Month, SampleReading().Month);
+    }
+    QCOMPARE(frmVedicAscendantSave::existing(), report);
+    QVERIFY(report->isVisible());
+    QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
+}
+
+// A heading that would end a page goes to the next one with its text; one that fits with its
+// first line stays where it is.
+void ReportScreenTest::headingsStayWithTheirText() {
+    QTextEdit view;
+    QTextDocument* document = view.document();
+    const auto fill = [&](int fillers) {
+        view.clear();
+        std::vector<ReportContent::ReportRun> runs;
+        for (int i = 1; i <= fillers; ++i)
+            runs.push_back({"Filler " + std::to_string(i) + "\r\n", ValueColour});
+        runs.push_back({"Health: \r\n", ReportContent::HeadingColour, true, true});
+        runs.push_back({"Health: ", ReportContent::LabelColour});
+        runs.push_back({"Kept with its heading.\r\n", ValueColour});
+        for (int i = 1; i <= 5; ++i)
+            runs.push_back({"After " + std::to_string(i) + "\r\n", ValueColour});
+        modRTB::AppendReportRuns(&view, runs);
+        document->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Headings"));
+    };
+    const auto pageLines = [](const QString& pdf, int page) {
+        QStringList lines;
+        for (const QString& line : PdfText(pdf, page).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        if (!lines.isEmpty())
+            lines.removeLast(); // the footer
+        return lines;
+    };
+    // How many lines a page holds: the fillers of a long document that land on page one.
+    const QString pdf = dir_.filePath(QStringLiteral("headings.pdf"));
+    fill(300);
+    QVERIFY(SaveReportAsPdf(&view, pdf, nullptr));
+    const qsizetype perPage = pageLines(pdf, 1).size();
+    QVERIFY2(perPage > 20, qPrintable(QString::number(perPage)));
+
+    // One filler fewer than a page: the heading would stand last on page one.
+    fill(int(perPage) - 1);
+    QVERIFY(SaveReportAsPdf(&view, pdf, nullptr));
+    QStringList first = pageLines(pdf, 1);
+    QCOMPARE(first.last(), QStringLiteral("Filler %1").arg(perPage - 1));
+    QCOMPARE(
+        pageLines(pdf, 2).mid(0, 2),
+        (QStringList{QStringLiteral("Health:"), QStringLiteral("Health: Kept with its heading.")}));
+    // Two fewer: heading and text both fit on page one.
+    fill(int(perPage) - 2);
+    QVERIFY(SaveReportAsPdf(&view, pdf, nullptr));
+    first = pageLines(pdf, 1);
+    QCOMPARE(
+        first.mid(first.size() - 2),
+        (QStringList{QStringLiteral("Health:"), QStringLiteral("Health: Kept with its heading.")}));
+    QCOMPARE(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Headings"));
+}
+
+// The report window is as wide as lines of some 95 characters need and as tall as the client
+// area, whatever the screen; its buttons stand below the report, never over it.
+void ReportScreenTest::reportWindowGrowsWithTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1024x600") << QSize(1024, 600);
+}
+
+void ReportScreenTest::reportWindowGrowsWithTheScreen() {
+    QFETCH(QSize, screen);
+    const QSize before = main_->size();
+    main_->setMinimumSize(0, 0);
+    main_->resize(screen.width(), screen.height() - 30);
+    QTRY_COMPARE(main_->size(), QSize(screen.width(), screen.height() - 30));
+    frmVedicAscendantSave* report = openReport();
+    QVERIFY(report);
+    auto* view = control<QTextEdit>(report, "RTB");
+    const int characters = view->viewport()->width() / view->fontMetrics().averageCharWidth();
+    QVERIFY2(characters >= 90 && characters <= 100, qPrintable(QString::number(characters)));
+
+    const QWidget* area = main_->clientArea()->viewport();
+    const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+    QVERIFY2(room.contains(report->frameGeometry()),
+             qPrintable(QStringLiteral("%1 in %2")
+                            .arg(QVariant(report->frameGeometry()).toString(),
+                                 QVariant(room).toString())));
+    QVERIFY(report->frameGeometry().height() >= room.height() * 9 / 10);
+    QVERIFY(view->height() >= 6 * view->fontMetrics().lineSpacing());
+    const QRect reportArea(view->mapTo(report, QPoint(0, 0)), view->size());
+    for (const char* name : {"cmdSave", "cmdPrint", "cmdSavePdf"}) {
+        auto* button = control<QPushButton>(report, QLatin1String(name));
+        const QRect at(button->mapTo(report, QPoint(0, 0)), button->size());
+        QVERIFY2(button->isVisible() && report->rect().contains(at), name);
+        QVERIFY2(!at.intersects(reportArea), name);
+        QVERIFY2(at.top() >= reportArea.bottom(), name);
+    }
+    report->close();
+    main_->resize(before);
+}
+
 void ReportScreenTest::saveWritesReadingFile() {
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
@@ -675,6 +925,13 @@ void ReportScreenTest::saveWritesReadingFile() {
     QCOMPARE(options.title, QStringLiteral("Save Your Vedic Ascendant Details"));
     QCOMPARE(options.filter, QStringLiteral("Rich Text Format (*.ved)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("ved"));
+    QVERIFY(options.fileName.isEmpty());
+    // A saved reading is one of the recent readings, here and on the desktop, and the next
+    // reading dialog starts in its folder.
+    QCOMPARE(RecentReadings::Readings().value(0), path);
+    QCOMPARE(RecentReadings::Folder(), dir_.path());
+    QVERIFY(ReadAll(DesktopRecentFiles::ListPath())
+                .contains("href=\"" + DesktopRecentFiles::FileUri(path) + "\""));
 
     const QByteArray bytes = ReadAll(path);
     QCOMPARE(bytes.count("\r\n"), 15);
@@ -682,8 +939,8 @@ void ReportScreenTest::saveWritesReadingFile() {
     QCOMPARE(bytes.count('\r'), 15);
     QCOMPARE(bytes.count('\n'), 15);
     QVERIFY(!bytes.contains("Asha"));
-    QCOMPARE(DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))),
-             SampleReading());
+    QVERIFY(DecodeReadingFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))) ==
+            SampleReading());
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(report->isVisible());
 
@@ -695,8 +952,9 @@ void ReportScreenTest::saveWritesReadingFile() {
     FileDialog::setNextFileName(path);
     QTest::mouseClick(control<QPushButton>(report, "cmdSave"), Qt::LeftButton);
     const QByteArray again = ReadAll(path);
-    QCOMPARE(DecodeReadingFile(std::string_view(again.constData(), std::size_t(again.size()))).Name,
-             std::string("Ravi"));
+    QCOMPARE(
+        DecodeReadingFile(std::string_view(again.constData(), std::size_t(again.size())))->Name,
+        std::string("Ravi"));
     QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("reading.ved*")}, QDir::Files),
              QStringList{QStringLiteral("reading.ved")});
 }

@@ -794,34 +794,43 @@ void RisingScreensTest::textBoxesClearTheClipboard_data() {
 void RisingScreensTest::textBoxesClearTheClipboard() {
     QFETCH(QString, box);
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(QStringLiteral("copied before the run"));
+    // What somebody else put on the clipboard stays, whatever happens to the texts.
+    clipboard->setText(QStringLiteral("copied elsewhere"));
     frmRisingSignDisplay* display =
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
-    // Writing the texts counts as a change.
-    QCOMPARE(clipboard->text(), QString());
-
     auto* text = display->findChild<QPlainTextEdit*>(box);
     QVERIFY(text);
     QVERIFY(text->isReadOnly());
     // A text longer than its box scrolls with a vertical scroll bar.
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-
-    clipboard->setText(QStringLiteral("copied elsewhere"));
+    QTest::mouseMove(text->viewport(), QPoint(10, 10));
+    QTest::mouseMove(text->viewport(), QPoint(20, 12));
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(15, 15));
     QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+
+    // Text copied out of a box leaves the clipboard as soon as the mouse moves over the box...
+    text->selectAll();
+    text->copy();
+    const QString copied = clipboard->text();
+    QVERIFY(!copied.isEmpty() && copied != QStringLiteral("copied elsewhere"));
     QTest::mouseMove(text->viewport(), QPoint(10, 10));
     QTest::mouseMove(text->viewport(), QPoint(20, 12));
     QTRY_COMPARE(clipboard->text(), QString());
 
-    clipboard->setText(QStringLiteral("copied again"));
+    // ...or clicks in it.
+    text->selectAll();
+    text->copy();
+    QCOMPARE(clipboard->text(), copied);
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(15, 15));
     QCOMPARE(clipboard->text(), QString());
 
     // Outside the five boxes the clipboard is left alone.
-    clipboard->setText(QStringLiteral("kept"));
+    text->selectAll();
+    text->copy();
     QTest::mouseClick(control<QLabel>(display, "lblYourSymbol"), Qt::LeftButton);
-    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+    QCOMPARE(clipboard->text(), copied);
 }
 
 void RisingScreensTest::linksOpenTheirPages() {

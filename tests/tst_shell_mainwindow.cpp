@@ -212,7 +212,10 @@ private slots:
         QStringList file;
         for (QAction* action : main->findChild<QAction*>("mnuFile")->menu()->actions())
             file << action->objectName() + "=" + action->text();
-        QCOMPARE(file, QStringList{"mnuExit=E&xit"});
+        QCOMPARE(file, (QStringList{"mnuOpenReading=&Open Reading...", "mnuOpenRecent=Open &Recent",
+                                    "mnuFileSep1=", "mnuExit=E&xit"}));
+        QCOMPARE(main->findChild<QAction*>("mnuOpenReading")->shortcut(),
+                 QKeySequence(QKeySequence::Open));
         QStringList help;
         for (QAction* action : main->findChild<QAction*>("mnuHelp")->menu()->actions())
             help << (action->isSeparator() ? action->objectName() + "=-"

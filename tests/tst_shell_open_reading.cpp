@@ -170,10 +170,21 @@ private slots:
             << "notes.txt" << Outcome{{"Please Check The File. (critical)"}, true, false, {}, {}};
         QTest::newRow("a folder")
             << "readings" << Outcome{{"Please Check The File. (critical)"}, true, false, {}, {}};
+        // Not a reading: refused, with the file and the reason.
+        const auto refused = [this](const QString& name, const QString& why) {
+            return Outcome{{at(name) + QStringLiteral(" could not be opened as a saved reading: ") +
+                            why +
+                            QStringLiteral(". The entries on the screen are as they were. "
+                                           "(critical)")},
+                           true,
+                           false,
+                           {},
+                           {}};
+        };
         QTest::newRow("a folder named .ved")
-            << "folder.ved" << Outcome{{"Please Enter Name (critical)"}, true, false, {}, {}};
+            << "folder.ved" << refused("folder.ved", "it is a folder, not a plain file");
         QTest::newRow("a named pipe named .ved")
-            << "pipe.ved" << Outcome{{"Please Enter Name (critical)"}, true, false, {}, {}};
+            << "pipe.ved" << refused("pipe.ved", "it is a named pipe, not a plain file");
         QTest::newRow("three lines")
             << "three.ved"
             << Outcome{{"Please Enter Degree of Longitude (critical)"}, true, false, {}, "Asha"};

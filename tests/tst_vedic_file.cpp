@@ -3,6 +3,7 @@
 #include "tests/tst_vedic_support.h"
 
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "ui/shared/FileDialog.h"
 
 #include "common/ReadingFile.h"
@@ -154,6 +155,8 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QCOMPARE(options.title, QStringLiteral("Select the source file"));
     QCOMPARE(options.filter, QStringLiteral("ZT Free Vedic Ascendant (*.ved)"));
     QCOMPARE(options.defaultSuffix, QStringLiteral("ved"));
+    // The reading opened is the newest of the recent readings.
+    QCOMPARE(RecentReadings::Readings().value(0), path);
 
     QVERIFY(MessageBox::shownMessages().isEmpty());
     frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
@@ -388,75 +391,121 @@ void VedicFileTest::wrongEndingIsRefused() {
     QVERIFY(!frmVedicAscendantResult::existing());
 }
 
+// Each row: a file that is not a reading, made by kind, and the reason the message gives.
 void VedicFileTest::hostileFiles_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("random bytes") << "random"
+                                  << "its line 1 holds characters that no saved reading holds";
     QTest::newRow("empty file") << "empty"
-                                << "Please Enter Name" << 0;
-    QTest::newRow("only CRs") << "crs"
-                              << "Please Enter Name" << 0;
-    QTest::newRow("bytes below the offset") << "low"
-                                            << "Please Enter Name" << 0;
-    // The line is cut at the reader's bound, then to what a text box holds.
-    QTest::newRow("20 MB line without CR") << "long"
-                                           << "Please Enter Degree of Longitude" << 32767;
+                                << "it is empty";
+    QTest::newRow("bytes below the offset")
+        << "low"
+        << "its line 1 holds characters that no saved reading holds";
+    QTest::newRow("a text file") << "text"
+                                 << "its line 1 holds characters that no saved reading holds";
+    QTest::newRow("20 MB line without CR")
+        << "long"
+        << "its line 1 is longer than any field of a saved reading";
+    QTest::newRow("a good name, then a line too long")
+        << "second-long"
+        << "its line 2 is longer than any field of a saved reading";
+    QTest::newRow("2 GB sparse file") << "sparse"
+                                      << "its line 1 is longer than any field";
     QTest::newRow("folder named x.ved") << "folder"
-                                        << "Please Enter Name" << 0;
+                                        << "it is a folder, not a plain file";
     QTest::newRow("removed after choosing") << "removed"
-                                            << "Please Enter Name" << 0;
+                                            << "no such file";
     QTest::newRow("named pipe nobody writes to") << "pipe"
-                                                 << "Please Enter Name" << 0;
+                                                 << "it is a named pipe, not a plain file";
+    QTest::newRow("link to /dev/zero") << "zero"
+                                       << "it is a device, not a plain file";
 }
 
+// A file that is not a reading is refused with a message that names it and says why, and the
+// screen keeps exactly what the person had entered.
 void VedicFileTest::hostileFiles() {
     QFETCH(QString, kind);
-    QFETCH(QString, message);
-    QFETCH(int, nameLength);
+    QFETCH(QString, reason);
 
     const QString path = pathFor(kind + QStringLiteral("-x.ved"));
-    if (kind == QLatin1String("empty")) {
+    if (kind == QLatin1String("random")) {
+        QRandomGenerator random(20261213);
+        QByteArray bytes(3000, Qt::Uninitialized);
+        for (char& b : bytes)
+            b = char(random.bounded(256));
+        writeBytes(path, bytes);
+    } else if (kind == QLatin1String("empty")) {
         writeBytes(path, {});
-    } else if (kind == QLatin1String("crs")) {
-        writeBytes(path, QByteArray(100000, '\r'));
     } else if (kind == QLatin1String("low")) {
         QByteArray low;
         for (int i = 0; i < 4000; ++i)
             low += char(i % 13); // 0..12: never a CR, all below the offset
         writeBytes(path, low);
+    } else if (kind == QLatin1String("text")) {
+        writeBytes(path, "Asha Rao\r\nMarch\r\n15\r\n");
     } else if (kind == QLatin1String("long")) {
         writeBytes(path, QByteArray(20 * 1024 * 1024, char('A' + zenthari::ScrambleOffset)));
+    } else if (kind == QLatin1String("second-long")) {
+        writeBytes(path, QByteArray::fromStdString(zenthari::ScrambleBytes("Asha")) + "\r\n" +
+                             QByteArray(70 * 1024, char('A' + zenthari::ScrambleOffset)));
+    } else if (kind == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(2) * 1024 * 1024 * 1024));
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else if (kind == QLatin1String("removed")) {
         QVERIFY(!QFile::exists(path));
     }
 
     Birth before;
+    before.name = QStringLiteral("Ravi Kumar");
+    before.month = 5;
     before.year = 1990;
     before.hour = 7;
+    before.lonD = QStringLiteral("80");
+    before.east = false;
+    before.latS = QStringLiteral("44");
+    before.north = false;
     enter(input, before);
+    control<QLineEdit>(input, "txtMCity")->setText(QStringLiteral("Pune"));
     open(path);
+    if (kind == QLatin1String("sparse"))
+        QFile::remove(path);
 
-    QCOMPARE(shownTexts(), QStringList{message});
+    QCOMPARE(MessageBox::shownMessages().size(), 1);
+    const MessageBox::Shown& shown = MessageBox::shownMessages().constFirst();
+    QCOMPARE(shown.icon, MessageBox::Icon::Critical);
+    QCOMPARE(shown.title, QStringLiteral("Zenthari"));
+    QVERIFY2(shown.text.startsWith(path + QStringLiteral(" could not be opened as a saved "
+                                                         "reading: ")),
+             qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
+    QVERIFY(shown.text.endsWith(QStringLiteral("The entries on the screen are as they were.")));
     QVERIFY(!frmVedicAscendantResult::existing());
     QVERIFY(input->isScreenVisible());
-    QCOMPARE(control<QLineEdit>(input, "txtName")->text().size(), nameLength);
-    for (QLineEdit* box :
-         {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
-          control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
-          control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
-        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
-    QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
-    QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
+    // Every entry as it was typed.
+    QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Ravi Kumar"));
+    QCOMPARE(control<QComboBox>(input, "cboMonth")->currentIndex(), 4);
     QCOMPARE(control<QComboBox>(input, "cboYear")->currentText(), QStringLiteral("1990"));
     QCOMPARE(control<QComboBox>(input, "cboHH")->currentText(), QStringLiteral("7"));
+    QCOMPARE(control<QLineEdit>(input, "txtLonD")->text(), QStringLiteral("80"));
+    QCOMPARE(control<QLineEdit>(input, "txtLonM")->text(), QStringLiteral("51"));
+    QCOMPARE(control<QLineEdit>(input, "txtLatS")->text(), QStringLiteral("44"));
+    QVERIFY(control<QRadioButton>(input, "optLong_1")->isChecked());
+    QVERIFY(control<QRadioButton>(input, "optLat_1")->isChecked());
+    QCOMPARE(control<QLineEdit>(input, "txtMCity")->text(), QStringLiteral("Pune"));
+    // What is not a reading is not one of the recent readings.
+    QVERIFY(!RecentReadings::Readings().contains(path));
 }
 
 void VedicFileTest::randomBytesNeverCrash() {
-    // Whatever the bytes, the reading comes in as typed input would and the checks judge it.
+    // Whatever the bytes, the file is refused, or read and judged like typed input.
     QRandomGenerator random(20261210);
     const QStringList checks = {"Please Enter Name",
                                 "Please Enter Degree of Longitude",
@@ -482,7 +531,8 @@ void VedicFileTest::randomBytesNeverCrash() {
         } else {
             QCOMPARE(MessageBox::shownMessages().size(), 1);
             const QString text = MessageBox::shownMessages().first().text;
-            QVERIFY2(checks.contains(text) || text.startsWith(QStringLiteral("The month \"")),
+            QVERIFY2(checks.contains(text) || text.startsWith(QStringLiteral("The month \"")) ||
+                         text.contains(QStringLiteral("could not be opened as a saved reading")),
                      qPrintable(text));
         }
     }
@@ -530,7 +580,7 @@ void VedicFileTest::writeFailuresLeaveExistingFiles() {
     writeBytes(path, QByteArray(5000, 'z'));
     QVERIFY(ReadingFileIO::WriteReadingFile(path, reading, &error));
     QCOMPARE(readBytes(path), bytesOf(reading));
-    QVERIFY(ReadingFileIO::ReadReadingFile(path) == reading);
+    QVERIFY(ReadingFileIO::TryReadReadingFile(path, nullptr) == reading);
 }
 
 QTEST_MAIN(VedicFileTest)

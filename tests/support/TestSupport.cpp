@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +39,14 @@ void UrlRecorder::open(const QUrl& url) {
 namespace TestSupport {
 
 void isolate() {
+    // A home of this test program's own, so that the readings it opens and saves are remembered
+    // there, apart from the person's and from other tests running at the same time.
+    static QTemporaryDir home;
+    if (home.isValid()) {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_STATE_HOME"})
+            qunsetenv(variable);
+    }
     QStandardPaths::setTestModeEnabled(true);
     MessageBox::setAutomaticAnswers(true);
 }

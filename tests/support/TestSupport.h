@@ -25,8 +25,10 @@ public slots:
 };
 
 namespace TestSupport {
-// Message boxes answer themselves (and are recorded), settings live in a test location, file
-// dialogs are answered by FileDialog::setNextFileName. Call from initTestCase().
+// Message boxes answer themselves (and are recorded), settings live in a test location, the
+// home folder is a temporary one of the test program's own (the recent readings and the
+// desktop's recently used files are kept there), file dialogs are answered by
+// FileDialog::setNextFileName. Call from initTestCase().
 void isolate();
 // The address of a page of the product web site, as the program builds it.
 QString pageAddress(const QString& pageKey);

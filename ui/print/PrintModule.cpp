@@ -1,4 +1,5 @@
 #include "ui/print/PrintModule.h"
+#include "ui/print/ReportPages.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,7 +21,7 @@ extern "C" Q_DECL_EXPORT int zenthari_print_document_v1(const QTextDocument* doc
             return int(Outcome::Unusable);
     }
     printer.setDocName(*name);
-    document->print(&printer);
+    ReportPages::Paint(*document, printer);
     return int(Outcome::Printed);
 }
 

@@ -3,6 +3,7 @@
 #include "core/RisingSignProfile.h"
 #include "ui/rising/SignImageList.h"
 #include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/ContentClipboard.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/ParagraphBox.h"
@@ -13,7 +14,6 @@
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
-#include <QClipboard>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -283,7 +283,7 @@ void frmRisingSignDisplay::cmdExit_Click() {
 }
 
 void frmRisingSignDisplay::txtYour_Touched() {
-    QGuiApplication::clipboard()->clear();
+    ContentClipboard::ClearOwnText();
 }
 
 bool frmRisingSignDisplay::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,8 @@ private:
     void createControls();
     void createMenus();
     QPlainTextEdit* createTextBox(const char* name);
-    // The texts are the program's own content: any touch of a text box empties the clipboard.
+    // The texts are the program's own content: any touch of a text box takes what was copied
+    // from them off the clipboard.
     void txtYour_Touched();
     void cmdBack_Click();
     void cmdExit_Click();

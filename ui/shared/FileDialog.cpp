@@ -20,6 +20,10 @@ QString run(QWidget* parent, const Options& options, QFileDialog::AcceptMode mod
     dialog.setNameFilter(options.filter);
     dialog.setDefaultSuffix(options.defaultSuffix);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!options.folder.isEmpty())
+        dialog.setDirectory(options.folder);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -12,6 +12,8 @@ struct Options {
     QString title;
     QString filter;        // as shown, e.g. "ZT Free Vedic Ascendant (*.ved)"
     QString defaultSuffix; // added when the user types a name without one
+    QString folder;        // where the dialog starts; empty: where the last one was
+    QString fileName;      // the name the save dialog proposes; empty: none
 };
 
 // The chosen path, or an empty string when the user cancelled. The open dialog accepts only an

@@ -22,9 +22,17 @@ QMenu* makeMenu(QWidget* owner, const QString& name, const QString& caption,
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     for (const Entry& entry : entries) {
-        QAction* action =
-            entry.caption.isEmpty() ? menu->addSeparator() : menu->addAction(entry.caption);
+        QAction* action = nullptr;
+        if (entry.submenu) {
+            entry.submenu->setTitle(entry.caption);
+            entry.submenu->setObjectName(entry.name);
+            action = menu->addMenu(entry.submenu);
+        } else {
+            action =
+                entry.caption.isEmpty() ? menu->addSeparator() : menu->addAction(entry.caption);
+        }
         action->setObjectName(entry.name);
+        action->setShortcut(entry.shortcut);
         if (entry.action)
             QObject::connect(action, &QAction::triggered, action, entry.action);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 
@@ -16,12 +17,14 @@ class QWidget;
 // the user works in, and its own while none is open.
 namespace Menus {
 
-// One entry of a menu: an item with its name, caption and action, or, without a caption, a
-// separator line with its name.
+// One entry of a menu: an item with its name, caption and action (and a shortcut, when it has
+// one), or an item that opens a submenu, or, without a caption, a separator line with its name.
 struct Entry {
     QString name;
     QString caption;
     std::function<void()> action;
+    QKeySequence shortcut = {};
+    QMenu* submenu = nullptr; // made by the window, which fills it
 };
 inline Entry Separator(const QString& name) {
     return {name, {}, {}};

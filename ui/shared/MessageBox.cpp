@@ -31,11 +31,15 @@ Answer showBox(QWidget* parent, const QString& text, Icon icon, Buttons buttons,
         shown.append({text, icon, buttons, title, textKind});
         if (!queuedAnswers.isEmpty())
             return queuedAnswers.takeFirst();
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
-    QMessageBox box(
-        qtIcon(icon), title, text,
-        buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    QMessageBox box(qtIcon(icon), title, text,
+                    buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    if (buttons == Buttons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     // A screen reader reads the message as the box comes up.
     box.setAccessibleDescription(text);
     if (textKind == Text::Copyable)

@@ -10,7 +10,8 @@ class QWidget;
 namespace MessageBox {
 
 enum class Icon { None, Information, Critical, Warning, Question };
-enum class Buttons { Ok, YesNo };
+// YesNoDefaultNo: a question whose safe answer is No, which Enter and Escape give.
+enum class Buttons { Ok, YesNo, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No };
 // Whether the text can be selected and copied, with the mouse and the keyboard: for a message
 // that holds something the person may want to paste elsewhere, such as an address.

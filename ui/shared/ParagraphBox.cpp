@@ -1,5 +1,6 @@
 #include "ui/shared/ParagraphBox.h"
 
+#include "ui/shared/ContentClipboard.h"
 #include "ui/shared/Theme.h"
 
 #include <QFontMetricsF>
@@ -113,6 +114,10 @@ QSize ParagraphBox::minimumSizeHint() const {
     const int fewLines = framing() + int(std::ceil(ShortLines * lineHeight())) + 1;
     return {std::min(maximumWidth(), Theme::CharactersWide(this, NarrowCharacters)),
             std::min(fewLines, sizeHint().height())};
+}
+
+QMimeData* ParagraphBox::createMimeDataFromSelection() const {
+    return ContentClipboard::Mark(QPlainTextEdit::createMimeDataFromSelection());
 }
 
 void ParagraphBox::showEvent(QShowEvent* event) {

@@ -11,7 +11,8 @@
 // A read-only box for a paragraph of the program's texts: it wraps at the box's width, lines
 // no longer than about 90 characters, shows whole lines only (no line cut in half at its bottom)
 // and scrolls when the text is longer than the box, with a scroll bar only then. Its text can
-// be selected; Tab moves on; no text cursor blinks in it.
+// be selected; Tab moves on; no text cursor blinks in it. What is copied from it is marked as
+// the program's own text (ContentClipboard).
 //
 // It asks for the room its whole paragraph needs at a comfortable reading width, so that a
 // screen with room to spare shows the paragraph without scrolling; where the screen has less
@@ -41,6 +42,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

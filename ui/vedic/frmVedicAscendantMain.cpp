@@ -3,6 +3,7 @@
 #include "io/TextConversion.h"
 
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "ui/shared/ChoiceList.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
@@ -21,6 +22,7 @@
 #include "core/SignCatalogue.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -508,12 +510,19 @@ void frmVedicAscendantMain::cmdOpen_Click() {
 }
 
 void frmVedicAscendantMain::OpenReadingFile() {
-    const QString path = FileDialog::getOpenFileName(
-        this, {QStringLiteral("Select the source file"),
-               QStringLiteral("ZT Free Vedic Ascendant (*.ved)"), QStringLiteral("ved")});
+    const QString path = ChooseReadingFile(this);
     if (path.isEmpty())
         return;
     OpenChosenReadingFile(path);
+}
+
+QString frmVedicAscendantMain::ChooseReadingFile(QWidget* parent) {
+    FileDialog::Options options;
+    options.title = QStringLiteral("Select the source file");
+    options.filter = QStringLiteral("ZT Free Vedic Ascendant (*.ved)");
+    options.defaultSuffix = QStringLiteral("ved");
+    options.folder = RecentReadings::Folder();
+    return FileDialog::getOpenFileName(parent, options);
 }
 
 void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
@@ -522,7 +531,21 @@ void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
                          MessageBox::Icon::Critical);
         return;
     }
-    const zenthari::ReadingRecord reading = ReadingFileIO::ReadReadingFile(path);
+    // A file that is not a reading changes nothing on the screen: the person learns which file
+    // and why.
+    QString why;
+    const std::optional<zenthari::ReadingRecord> read =
+        ReadingFileIO::TryReadReadingFile(path, &why);
+    if (!read) {
+        MessageBox::show(this,
+                         QStringLiteral("%1 could not be opened as a saved reading: %2. The "
+                                        "entries on the screen are as they were.")
+                             .arg(QDir::toNativeSeparators(path), why),
+                         MessageBox::Icon::Critical);
+        return;
+    }
+    const zenthari::ReadingRecord& reading = *read;
+    RecentReadings::Add(path);
     if (!ShowReading(reading)) {
         // Calculated with the month the list happens to show, the reading would give another
         // sign without a word: the person chooses the month instead.

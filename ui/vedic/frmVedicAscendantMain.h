@@ -30,6 +30,9 @@ public:
     // into the controls and the ascendant found. A file handed to the program on its command
     // line goes the same way.
     void OpenChosenReadingFile(const QString& path);
+    // Asks which saved reading to open, starting in the folder of readings; empty when the
+    // person cancels.
+    static QString ChooseReadingFile(QWidget* parent);
     // Puts a reading into the controls; lists keep their selection when no entry matches. A
     // month that the list does not hold is looked for in every language; false when it is
     // found in none (the month list then keeps its selection).

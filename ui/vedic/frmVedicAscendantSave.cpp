@@ -1,11 +1,15 @@
 #include "ui/vedic/frmVedicAscendantSave.h"
 
+#include "common/ReadingFile.h"
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
 #include "core/ReportContent.h"
 #include "io/AtomicFile.h"
 #include "io/ReadingFileIO.h"
+#include "io/RecentReadings.h"
 #include "io/TextConversion.h"
+#include "ui/print/ReportPages.h"
+#include "ui/shared/ContentClipboard.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
@@ -15,7 +19,6 @@
 #include "ui/vedic/modRTB.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,6 +29,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -53,6 +57,12 @@ QFont ReportFont() {
     font.setFamilies(families);
     font.setPointSizeF(ReportContent::FontPointSize);
     return font;
+}
+
+// The report's title, as Form_Load gives it to the document.
+QString ReportTitle(const QTextDocument& report) {
+    const QString title = report.metaInformation(QTextDocument::DocumentTitle);
+    return title.isEmpty() ? QStringLiteral("ZT Vedic Ascendant") : title;
 }
 
 void BringForward(QWidget* screen) {
@@ -84,7 +94,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     setAttribute(Qt::WA_DeleteOnClose);
     theReport = this;
 
-    RTB = new QTextEdit(this);
+    RTB = new ContentTextView(this);
     RTB->setObjectName(QStringLiteral("RTB"));
     RTB->setAccessibleName(QStringLiteral("Vedic Ascendant report"));
     RTB->setReadOnly(true);
@@ -93,7 +103,10 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     RTB->document()->setDefaultFont(ReportFont());
     RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RTB->viewport()->setMouseTracking(true);
-    RTB->setMinimumSize(560, 380);
+    // Room for a few lines of NarrowCharacters, so that the report and its buttons fit beside
+    // each other also over a small client area.
+    RTB->setMinimumSize(Theme::CharactersWide(RTB, NarrowCharacters),
+                        FewestLines * RTB->fontMetrics().lineSpacing() + 2 * RTB->frameWidth());
 
     cmdSave = new QPushButton(QStringLiteral("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
@@ -137,7 +150,7 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     connect(cmdPrint, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdPrint_Click);
     connect(cmdSavePdf, &QPushButton::clicked, this, &frmVedicAscendantSave::cmdSavePdf_Click);
 
-    resize(PreferredSize);
+    resize(PreferredSize(600));
     Form_Load(lagna);
 }
 
@@ -151,16 +164,28 @@ void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
     modRTB::EnableReportLinks(RTB, this);
     PlaceOverClientArea();
 
-    // Whatever is copied from the report leaves the clipboard as soon as the report changes or
-    // the mouse touches it.
+    // What is copied from the report leaves the clipboard as soon as the report changes or the
+    // mouse touches it; what anybody else put there stays.
     connect(RTB->document(), &QTextDocument::contentsChanged, this,
             &frmVedicAscendantSave::RTB_Change);
     RTB->viewport()->installEventFilter(this);
 
     modRTB::AppendReportRuns(
         RTB, ReportContent::BuildReportRuns(lagna, modHelp::ProductSiteBase().toStdString()));
+    // The report's name on paper and in a PDF file: the sign of the reading, not the person.
+    RTB->document()->setMetaInformation(QTextDocument::DocumentTitle,
+                                        FromCore(ReportContent::ReportTitle(lagna)));
     RTB->moveCursor(QTextCursor::Start);
     RTB->setFocus();
+}
+
+QSize frmVedicAscendantSave::PreferredSize(int height) const {
+    // The report's lines, their margins in the document, the view's frame and its scroll bar.
+    const int view = Theme::CharactersWide(RTB, ReportCharacters) +
+                     2 * int(RTB->document()->documentMargin()) + 2 * RTB->frameWidth() +
+                     RTB->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return {view + margins.left() + margins.right(), height};
 }
 
 void frmVedicAscendantSave::PlaceOverClientArea() {
@@ -174,7 +199,9 @@ void frmVedicAscendantSave::PlaceOverClientArea() {
     if (frame.isEmpty())
         frame = QSize(0, 2 * fontMetrics().height());
     const QSize room = area->size() - frame;
-    resize(PreferredSize.boundedTo(room).expandedTo(minimumSizeHint()));
+    // As wide as comfortable lines need and as tall as the client area, never smaller than what
+    // shows the report and its buttons side by side.
+    resize(PreferredSize(room.height()).boundedTo(room).expandedTo(minimumSizeHint()));
     const QPoint topLeft = area->mapToGlobal(QPoint(0, 0));
     const int left = (area->width() - frameGeometry().width()) / 2;
     move(topLeft.x() + (left > 0 ? left : 0), topLeft.y());
@@ -187,11 +214,11 @@ void frmVedicAscendantSave::showEvent(QShowEvent* event) {
 }
 
 void frmVedicAscendantSave::RTB_Change() {
-    QGuiApplication::clipboard()->clear();
+    ContentClipboard::ClearOwnText();
 }
 
 void frmVedicAscendantSave::RTB_MouseEvent() {
-    QGuiApplication::clipboard()->clear();
+    ContentClipboard::ClearOwnText();
 }
 
 bool frmVedicAscendantSave::eventFilter(QObject* watched, QEvent* event) {
@@ -240,6 +267,9 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     options.title = QStringLiteral("Save the Report as PDF");
     options.filter = QStringLiteral("PDF files (*.pdf)");
     options.defaultSuffix = QStringLiteral("pdf");
+    options.folder = RecentReadings::Folder();
+    // A file name is no part of the report: it may say whose reading it is.
+    options.fileName = FromCore(ReportContent::PdfFileName(reading_.Name));
     const QString path = FileDialog::getSaveFileName(this, options);
     if (path.isEmpty())
         return;
@@ -252,11 +282,47 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     }
 }
 
+bool frmVedicAscendantSave::MayLoseCharacters() {
+    // A name whose every letter would be lost is never saved: the reading would come back
+    // without its person.
+    if (zenthari::NameWouldBeLost(reading_)) {
+        MessageBox::show(
+            this,
+            QStringLiteral("A reading file cannot keep any of the characters of the name \"%1\", "
+                           "so the reading was not saved. Go back to the input screen, write the "
+                           "name in Latin letters, find the ascendant again and save it.")
+                .arg(FromCore(reading_.Name)),
+            MessageBox::Icon::Warning);
+        return false;
+    }
+    const std::vector<zenthari::UnkeptCharacters> lost =
+        zenthari::CharactersFileCannotKeep(reading_);
+    if (lost.empty())
+        return true;
+    QStringList fields;
+    for (const zenthari::UnkeptCharacters& field : lost)
+        fields << QStringLiteral("%1: %2 would be left out, so \"%3\" would be saved as \"%4\".")
+                      .arg(FromCore(zenthari::ReadingFieldTable[field.field].name),
+                           ReadingFileIO::CharacterList(field.characters),
+                           FromCore(*zenthari::ReadingFields(reading_)[field.field]),
+                           FromCore(field.kept));
+    const QString question =
+        QStringLiteral("A reading file cannot keep every character of this reading.\n\n%1\n\n"
+                       "Save the reading without these characters?")
+            .arg(fields.join(QLatin1Char('\n')));
+    return MessageBox::show(this, question, MessageBox::Icon::Question,
+                            MessageBox::Buttons::YesNoDefaultNo) == MessageBox::Answer::Yes;
+}
+
 void frmVedicAscendantSave::SaveReadingFile() {
+    // Asked before the dialog, so that No leaves everything as it was.
+    if (!MayLoseCharacters())
+        return;
     FileDialog::Options options;
     options.title = QStringLiteral("Save Your Vedic Ascendant Details");
     options.filter = QStringLiteral("Rich Text Format (*.ved)");
     options.defaultSuffix = QStringLiteral("ved");
+    options.folder = RecentReadings::Folder();
     const QString path = FileDialog::getSaveFileName(this, options);
     if (path.isEmpty())
         return;
@@ -266,7 +332,9 @@ void frmVedicAscendantSave::SaveReadingFile() {
                          QStringLiteral("The reading could not be saved to %1: %2")
                              .arg(QDir::toNativeSeparators(path), error),
                          MessageBox::Icon::Critical);
+        return;
     }
+    RecentReadings::Add(path);
 }
 
 void frmVedicAscendantSave::done(int result) {
@@ -303,14 +371,14 @@ bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {
     file.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("ZT Vedic Ascendant"));
+        writer.setTitle(ReportTitle(*rtb->document()));
         writer.setCreator(QStringLiteral("Zenthari"));
         // The paper the person's country uses, as a printer set up there would.
         writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
                                          ? QPageSize::Letter
                                          : QPageSize::A4));
-        // The whole report, whatever part of it is selected, as Print prints it.
-        rtb->document()->print(&writer);
+        // The whole report, whatever part of it is selected, in the pages Print prints.
+        ReportPages::Paint(*rtb->document(), writer);
     }
     return AtomicFile::Replace(path, file.data(), error);
 }
@@ -320,5 +388,5 @@ ReportPrinting::Outcome PrintReport(QTextEdit* rtb) {
     cursor.clearSelection();
     rtb->setTextCursor(cursor);
     // The document prints in full, never only a selection, as a single job.
-    return ReportPrinting::Print(*rtb->document(), QStringLiteral("ZT Vedic Ascendant"));
+    return ReportPrinting::Print(*rtb->document(), ReportTitle(*rtb->document()));
 }

@@ -41,8 +41,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The report's size where the client area has room for it.
-    static constexpr QSize PreferredSize{640, 600};
+    // The report's lines hold about this many characters where the client area has room; a
+    // shorter screen or window gives them fewer, never fewer than NarrowCharacters.
+    static constexpr int ReportCharacters = 95;
+    static constexpr int NarrowCharacters = 45;
+    // The report shows at least this many of its lines.
+    static constexpr int FewestLines = 6;
+
+    // The window's size for report lines of ReportCharacters, and as tall as height allows.
+    QSize PreferredSize(int height) const;
 
     void cmdSave_Click();
     void cmdPrint_Click();
@@ -50,6 +57,10 @@ private:
     void cmdSavePdf_Click();
     // Asks where to save the current reading and writes it there.
     void SaveReadingFile();
+    // Whether the reading may be saved as a file can keep it: true when the file keeps every
+    // character, or when the person agrees to leave out those it cannot keep. A name that would
+    // be lost whole is never saved.
+    bool MayLoseCharacters();
 
     void Form_Load(const zenthari::LagnaRecord& lagna);
     void Form_Unload();

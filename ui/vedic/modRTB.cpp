@@ -146,6 +146,12 @@ void AppendReportRuns(QTextEdit* view, const std::vector<ReportContent::ReportRu
         QTextCharFormat format;
         format.setForeground(QColor(run.colour.red, run.colour.green, run.colour.blue));
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+        if (run.heading) {
+            // Marked as a heading, so that on paper it stays with the text that follows it.
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setHeadingLevel(2);
+            cursor.setBlockFormat(block);
+        }
         const std::vector<std::string_view> lines = ReportContent::Lines(run.text);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (i > 0)

@@ -52,7 +52,7 @@ ReportLinkHandler* EnableReportLinks(QTextEdit* view, QWidget* window);
 QList<QPair<int, int>> FindWebAddresses(const QString& text);
 
 // Appends the runs at the end of the view's text, each in its colour and weight; CR LF inside a
-// run ends a paragraph.
+// run ends a paragraph. The paragraph a heading run begins is marked as a heading (level 2).
 void AppendReportRuns(QTextEdit* view, const std::vector<ReportContent::ReportRun>& runs);
 
 } // namespace modRTB
