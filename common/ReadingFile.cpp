@@ -4,6 +4,7 @@
 #include "common/SingleByteText.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zenthari {
 
@@ -88,6 +89,9 @@ std::vector<UnkeptCharacters> CharactersFileCannotKeep(const ReadingRecord& read
     for (std::size_t n = 0; n < fields.size(); ++n) {
         const std::string& text = *fields[n];
         UnkeptCharacters field{n, {}, {}};
+        // A name may be pasted megabytes long: each character is looked up once, not compared
+        // with every one found before it.
+        std::unordered_set<std::string> seen;
         for (std::size_t i = 0; i < text.size();) {
             const std::size_t length =
                 std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
@@ -96,8 +100,7 @@ std::vector<UnkeptCharacters> CharactersFileCannotKeep(const ReadingRecord& read
             const std::string single = ToSingleByte(character);
             if (single.size() == 1 && Keepable(static_cast<unsigned char>(single[0]))) {
                 field.kept += character;
-            } else if (std::find(field.characters.begin(), field.characters.end(), character) ==
-                       field.characters.end()) {
+            } else if (seen.insert(character).second) {
                 field.characters.push_back(character);
             }
         }

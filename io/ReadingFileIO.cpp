@@ -54,6 +54,10 @@ bool WriteReadingFile(const QString& path, const zenthari::ReadingRecord& readin
 QString CharacterList(const std::vector<std::string>& characters) {
     QStringList shown;
     for (const std::string& character : characters) {
+        if (std::size_t(shown.size()) == CharactersListed) {
+            shown.append(QStringLiteral("and %1 more").arg(characters.size() - CharactersListed));
+            break;
+        }
         const QString text = QString::fromStdString(character);
         const QList<uint> points = text.toUcs4();
         const bool visible = points.size() == 1 && QChar::isPrint(char32_t(points.first())) &&

@@ -26,7 +26,8 @@ std::optional<zenthari::ReadingRecord> TryReadReadingFile(const QString& path, Q
 bool WriteReadingFile(const QString& path, const zenthari::ReadingRecord& reading, QString* error);
 
 // Characters (as zenthari::CharactersFileCannotKeep gives them) listed for a message: "ü, ø",
-// an invisible one by its code ("U+0009").
+// an invisible one by its code ("U+0009"); past the first CharactersListed, how many more.
 QString CharacterList(const std::vector<std::string>& characters);
+inline constexpr std::size_t CharactersListed = 20;
 
 } // namespace ReadingFileIO

@@ -595,6 +595,13 @@ void CliCommandsTest::readingWriteAndCharactersAFileCannotKeep_data() {
         << QStringList{"\u00f2, \u6f22"} << QStringLiteral("Zo\u00eb \u00f1  ");
     QTest::newRow("a control character: refused")
         << QStringLiteral("Asha\tRao") << false << 2 << QStringList{"U+0009"} << QString();
+    // A name of many characters outside the set: the first twenty are named, then how many more.
+    QString many = QStringLiteral("Asha ");
+    for (char16_t c = u'\u0410'; c < u'\u0410' + 25; ++c)
+        many += QChar(c);
+    QTest::newRow("many characters lost: the first named, the rest counted")
+        << many << false << 2
+        << QStringList{"\u0410, \u0411", "\u0423, and 5 more", "nothing was written"} << QString();
     QTest::newRow("the whole name lost: refused")
         << QStringLiteral("\u5c71\u7530") << false << 2
         << QStringList{"none of the characters", "nothing was written"} << QString();

@@ -282,6 +282,16 @@ void frmVedicAscendantSave::cmdSavePdf_Click() {
     }
 }
 
+namespace {
+
+// A field as a message shows it: a name pasted pages long would fill the screen.
+QString ShownInMessage(const QString& text) {
+    constexpr qsizetype Shown = 60;
+    return text.size() <= Shown ? text : text.left(Shown) + QStringLiteral("...");
+}
+
+} // namespace
+
 bool frmVedicAscendantSave::MayLoseCharacters() {
     // A name whose every letter would be lost is never saved: the reading would come back
     // without its person.
@@ -291,7 +301,7 @@ bool frmVedicAscendantSave::MayLoseCharacters() {
             QStringLiteral("A reading file cannot keep any of the characters of the name \"%1\", "
                            "so the reading was not saved. Go back to the input screen, write the "
                            "name in Latin letters, find the ascendant again and save it.")
-                .arg(FromCore(reading_.Name)),
+                .arg(ShownInMessage(FromCore(reading_.Name))),
             MessageBox::Icon::Warning);
         return false;
     }
@@ -302,10 +312,11 @@ bool frmVedicAscendantSave::MayLoseCharacters() {
     QStringList fields;
     for (const zenthari::UnkeptCharacters& field : lost)
         fields << QStringLiteral("%1: %2 would be left out, so \"%3\" would be saved as \"%4\".")
-                      .arg(FromCore(zenthari::ReadingFieldTable[field.field].name),
-                           ReadingFileIO::CharacterList(field.characters),
-                           FromCore(*zenthari::ReadingFields(reading_)[field.field]),
-                           FromCore(field.kept));
+                      .arg(
+                          FromCore(zenthari::ReadingFieldTable[field.field].name),
+                          ReadingFileIO::CharacterList(field.characters),
+                          ShownInMessage(FromCore(*zenthari::ReadingFields(reading_)[field.field])),
+                          ShownInMessage(FromCore(field.kept)));
     const QString question =
         QStringLiteral("A reading file cannot keep every character of this reading.\n\n%1\n\n"
                        "Save the reading without these characters?")
