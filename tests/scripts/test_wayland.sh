@@ -82,6 +82,13 @@ if [ "$(id -u)" -eq 0 ]; then
     exit "$status"
 fi
 
+# Mesa's EGL driver, which Qt's Wayland plugin loads when the window first shows, keeps a small
+# allocation of its own and is unloaded at exit, so that LeakSanitizer's quick unwinder sees only an
+# unknown caller. Unwound in full, the report names libEGL_mesa, which lsan-suppressions.txt lists.
+if [ -n "${ASAN_OPTIONS-}" ]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+fi
+
 work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache \
     XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run LANG=C.UTF-8
