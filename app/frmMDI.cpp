@@ -8,6 +8,7 @@
 #include "io/RecentReadings.h"
 #include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
+#include "ui/shared/ButtonKeys.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -248,6 +250,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     Theme::Apply();
     // F1 and the Help menus open the manual; nothing of it is read until then.
     Manual::Install();
+    ButtonKeys::Install();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(clientAreaInterfaces);
         return true;

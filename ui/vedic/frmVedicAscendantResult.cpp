@@ -8,6 +8,7 @@
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
 #include "ui/shared/ShortLabel.h"
+#include "ui/shared/TabKeys.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/LagnaLayout.h"
@@ -346,6 +347,7 @@ void frmVedicAscendantResult::createControls() {
     }
     SST->addTab(createAboutTab(), QStringLiteral("About Software"));
     SST->widget(7)->setAccessibleName(SST->tabText(7));
+    TabKeys::Attach(SST, this);
     middleLayout->addWidget(SST, 1);
     outer->addWidget(middle, 1);
 
