@@ -739,6 +739,12 @@ void frmMDI::ShowWelcomePanel() {
     picMain->setGeometry(mdiArea_->viewport()->rect());
     picMain->setVisible(true);
     picMain->lower();
+    // The screen that closed had the keyboard focus: the next key goes to the first choice,
+    // unless another screen has taken the closed one's place by then.
+    QTimer::singleShot(0, this, [this] {
+        if (isWelcomePanelVisible() && !currentScreen())
+            cmdSelectOption[0]->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmMDI::HideWelcomePanel() {
