@@ -212,7 +212,9 @@ private:
 class FactTabs : public QTabWidget {
 public:
     explicit FactTabs(QWidget* parent) : QTabWidget(parent) {
-        setTabBar(new CaptionTabBar(this));
+        auto* bar = new CaptionTabBar(this);
+        bar->setObjectName(QStringLiteral("SST_tabBar"));
+        setTabBar(bar);
         setTabPosition(QTabWidget::West);
         setUsesScrollButtons(false);
         setElideMode(Qt::ElideNone);
