@@ -334,16 +334,17 @@ def handover_walk(log, app, cli, program, folder):
                    check=True)
     expected = cli_json(cli, "lagna", "--month", "3", "--day", "15", "--hour", "10", "--minute",
                         "30")
-    announcement = f"Vedic Ascendant {expected['VedicName']}, English Name {expected['EnglishName']}"
-    other = None
-    if os.environ.get("ZENTHARI_FOCUS_TAKER"):
-        other = subprocess.Popen([os.environ["ZENTHARI_FOCUS_TAKER"]])
-        frame = app.getChildAtIndex(0)
-        sr.wait_for("another program's window taking the focus",
-                    lambda: not frame.getState().contains(pyatspi.STATE_ACTIVE))
-        log.settle()
+    vedic, english = expected["VedicName"], expected["EnglishName"]
+    announcement = f"Vedic Ascendant {vedic}, English Name {english}"
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    other = None
     try:
+        if os.environ.get("ZENTHARI_FOCUS_TAKER"):
+            other = subprocess.Popen([os.environ["ZENTHARI_FOCUS_TAKER"]], env=environment)
+            sr.wait_for("another program's window taking the focus",
+                        lambda: not any(window.getState().contains(pyatspi.STATE_ACTIVE)
+                                        for window in app))
+            log.settle()
         said = walk.step("a second start with a saved reading",
                          lambda: subprocess.run([program, reading], env=environment, timeout=60,
                                                 check=True),
