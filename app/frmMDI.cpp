@@ -8,6 +8,7 @@
 #include "io/RecentReadings.h"
 #include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
+#include "ui/shared/ButtonKeys.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -248,6 +250,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     Theme::Apply();
     // F1 and the Help menus open the manual; nothing of it is read until then.
     Manual::Install();
+    ButtonKeys::Install();
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(clientAreaInterfaces);
         return true;
@@ -736,6 +739,12 @@ void frmMDI::ShowWelcomePanel() {
     picMain->setGeometry(mdiArea_->viewport()->rect());
     picMain->setVisible(true);
     picMain->lower();
+    // The screen that closed had the keyboard focus: the next key goes to the first choice,
+    // unless another screen has taken the closed one's place by then.
+    QTimer::singleShot(0, this, [this] {
+        if (isWelcomePanelVisible() && !currentScreen())
+            cmdSelectOption[0]->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void frmMDI::HideWelcomePanel() {

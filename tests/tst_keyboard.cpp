@@ -19,10 +19,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -75,6 +79,12 @@ private slots:
     void enterAndEscapeFromEveryControl_data();
     void enterAndEscapeFromEveryControl();
     void focusAfterScreenChanges();
+    void factTabKeys_data();
+    void factTabKeys();
+    void enterOnFocusedPushButtons_data();
+    void enterOnFocusedPushButtons();
+    void focusAfterAScreenCloses_data();
+    void focusAfterAScreenCloses();
     void focusAfterMessages_data();
     void focusAfterMessages();
     void messageBoxIsReadWithItsText();
@@ -480,6 +490,180 @@ void KeyboardTest::focusAfterScreenChanges() {
                                 .arg(QLatin1String(step.what), nameOf(QApplication::focusWidget()),
                                      QLatin1String(step.focus))));
     }
+}
+
+// Each row: the tab shown first, the control that has the focus, the key pressed, and the tab
+// shown then. The arrows belong to the tab bar (a vertical list: Up/Down, and Left/Right as
+// Qt gives them); the tab keys work from wherever the focus is on the screen, going round
+// the ends, and leave the focus on the tab bar.
+void KeyboardTest::factTabKeys_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    const QString bar = QStringLiteral("SST_tabBar");
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Down in the tabs") << 0 << bar << int(Qt::Key_Down) << none << 1;
+    QTest::newRow("Down on the keypad")
+        << 3 << bar << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 4;
+    QTest::newRow("Up in the tabs") << 5 << bar << int(Qt::Key_Up) << none << 4;
+    QTest::newRow("Up stops at the first") << 0 << bar << int(Qt::Key_Up) << none << 0;
+    QTest::newRow("Down stops at the last") << 7 << bar << int(Qt::Key_Down) << none << 7;
+    QTest::newRow("Right, as before") << 0 << bar << int(Qt::Key_Right) << none << 1;
+    QTest::newRow("Left, as before") << 2 << bar << int(Qt::Key_Left) << none << 1;
+    for (const char* control : {"cmdBack", "cmdSave", "txtRullingPlanet", "SST_tabBar"}) {
+        QTest::addRow("Ctrl+Tab from %s", control)
+            << 0 << QString::fromLatin1(control) << int(Qt::Key_Tab) << ctrl << 1;
+        // Shift+Tab comes from the keyboard as Backtab.
+        QTest::addRow("Ctrl+Shift+Tab from %s", control)
+            << 3 << QString::fromLatin1(control) << int(Qt::Key_Backtab) << ctrlShift << 2;
+        QTest::addRow("Ctrl+PageDown from %s", control)
+            << 2 << QString::fromLatin1(control) << int(Qt::Key_PageDown) << ctrl << 3;
+        QTest::addRow("Ctrl+PageUp from %s", control)
+            << 2 << QString::fromLatin1(control) << int(Qt::Key_PageUp) << ctrl << 1;
+    }
+    // From a text on a page, which goes out of sight with its page.
+    QTest::newRow("Ctrl+Tab from txtLooks") << 1 << "txtLooks" << int(Qt::Key_Tab) << ctrl << 2;
+    QTest::newRow("Ctrl+PageUp from txtNature")
+        << 2 << "txtNature" << int(Qt::Key_PageUp) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab as Tab") << 1 << "cmdBack" << int(Qt::Key_Tab) << ctrlShift << 0;
+    QTest::newRow("Ctrl+Tab goes round") << 7 << "cmdBack" << int(Qt::Key_Tab) << ctrl << 0;
+    QTest::newRow("Ctrl+PageUp goes round")
+        << 0 << "txtTypeOfSign" << int(Qt::Key_PageUp) << ctrl << 7;
+}
+
+void KeyboardTest::factTabKeys() {
+    QFETCH(int, from);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    open(Screen::VedicResult);
+    ChildScreen* result = main_->currentScreen();
+    QVERIFY(result);
+    auto* tabs = control<QTabWidget>(result, "SST");
+    tabs->setCurrentIndex(from);
+    auto* widget = result->findChild<QWidget*>(focus);
+    QVERIFY2(widget && widget->isVisible(), qPrintable(focus));
+    widget->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), widget);
+
+    QTest::keyClick(widget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    settle();
+
+    QCOMPARE(tabs->currentIndex(), to);
+    // Nothing else happened: the same screen, its window still the client area's current one.
+    QCOMPARE(main_->currentScreen(), result);
+    QCOMPARE(main_->clientArea()->currentSubWindow(), result->subWindow());
+    if (modifiers & Qt::ControlModifier)
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs->tabBar()));
+}
+
+// Each row: where the focus is, the Enter key (Return or the keypad's), and what happened. A
+// push button answers Enter wherever it stands; the choices of the main window did not.
+void KeyboardTest::enterOnFocusedPushButtons_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    for (const auto& [key, name] :
+         {std::pair{Qt::Key_Return, "Return"}, {Qt::Key_Enter, "Enter"}}) {
+        QTest::addRow("%s on Zodiac Rising Sign", name)
+            << int(Screen::Welcome) << "cmdSelectOption_0" << int(key) << "frmRisingSignMain shown";
+        QTest::addRow("%s on Vedic Ascendant", name) << int(Screen::Welcome) << "cmdSelectOption_1"
+                                                     << int(key) << "frmVedicAscendantMain shown";
+        QTest::addRow("%s on the main window's Exit", name)
+            << int(Screen::Welcome) << "cmdMdiExit" << int(key) << "program ended";
+        // The choices stay in sight above a calculator, and answer there too.
+        QTest::addRow("%s on Vedic Ascendant over the rising input", name)
+            << int(Screen::RisingInput) << "cmdSelectOption_1" << int(key)
+            << "frmVedicAscendantMain shown";
+        QTest::addRow("%s on Save of the vedic result", name)
+            << int(Screen::VedicResult) << "cmdSave" << int(key) << "report open";
+        QTest::addRow("%s on Back of the rising result", name)
+            << int(Screen::RisingResult) << "cmdBack" << int(key) << "frmRisingSignMain shown";
+    }
+}
+
+void KeyboardTest::enterOnFocusedPushButtons() {
+    QFETCH(int, screen);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    open(Screen(screen));
+    ChildScreen* before = main_->currentScreen();
+    auto* target = main_->findChild<QPushButton*>(button);
+    if (!target && before)
+        target = before->findChild<QPushButton*>(button);
+    QVERIFY2(target, qPrintable(button));
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(target));
+
+    QTest::keyClick(target, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    settle();
+
+    QString happened = QStringLiteral("nothing");
+    if (ends_ > 0)
+        happened = QStringLiteral("program ended");
+    else if (frmVedicAscendantSave::existing())
+        happened = QStringLiteral("report open");
+    else if (ChildScreen* now = main_->currentScreen(); now && now != before)
+        happened = now->objectName() + QStringLiteral(" shown");
+    QCOMPARE(happened, outcome);
+}
+
+// Each row: a calculator screen and the way it is closed. The keyboard focus then is on the
+// welcome panel's first choice, and the next Enter opens it.
+void KeyboardTest::focusAfterAScreenCloses_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("rising input, Enter on Exit") << int(Screen::RisingInput) << "Enter on cmdExit";
+    QTest::newRow("rising input, Alt+E") << int(Screen::RisingInput) << "Alt+E";
+    QTest::newRow("rising result, Escape") << int(Screen::RisingResult) << "Escape";
+    QTest::newRow("rising result, Alt+E") << int(Screen::RisingResult) << "Alt+E";
+    QTest::newRow("rising input, its window closed") << int(Screen::RisingInput) << "window";
+    QTest::newRow("vedic input, its window closed") << int(Screen::VedicInput) << "window";
+    QTest::newRow("vedic result, its window closed") << int(Screen::VedicResult) << "window";
+    // The vedic input stays loaded, hidden, behind its result; both go.
+    QTest::newRow("vedic result, all closed") << int(Screen::VedicResult) << "all";
+}
+
+void KeyboardTest::focusAfterAScreenCloses() {
+    QFETCH(int, screen);
+    QFETCH(QString, way);
+    open(Screen(screen));
+    ChildScreen* shown = main_->currentScreen();
+    QVERIFY(shown);
+    QVERIFY(shown->isAncestorOf(QApplication::focusWidget()));
+
+    if (way == QLatin1String("Enter on cmdExit")) {
+        auto* exit = control<QPushButton>(shown, "cmdExit");
+        exit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exit, Qt::Key_Return);
+    } else if (way == QLatin1String("Alt+E")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    } else if (way == QLatin1String("Escape")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (way == QLatin1String("window")) {
+        // As the window's close button does.
+        shown->subWindow()->close();
+    } else {
+        main_->CloseCalculatorScreens();
+    }
+    QTest::qWait(300);
+    settle();
+    QVERIFY(!main_->currentScreen());
+    QVERIFY(main_->isWelcomePanelVisible());
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("cmdSelectOption_0"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    QVERIFY(frmRisingSignMain::existing());
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("txtName"));
 }
 
 void KeyboardTest::focusAfterMessages_data() {

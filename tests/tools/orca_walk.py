@@ -4,8 +4,10 @@
 Starts Orca (Debian's screen reader) with no speech server and its debug log on, then the program
 given as the first argument on the display in $DISPLAY, and walks each calculator by keyboard
 alone: Tab through the input screen, choose in the lists with the arrow keys, type a reading, meet
-one message box, Find, then Tab through the result and its tabs. Last, F1 opens the manual, whose
-headings must be heard as headings, from the keys and from its contents. After every key it takes the
+one message box, Find, then Tab through the result and its tabs. Then F1 opens the manual, whose
+headings must be heard as headings, from the keys and from its contents. Last, a second start
+hands over a saved reading while another window has the focus, and its result must be announced
+as the button's is. After every key it takes the
 lines Orca would have spoken (its log's "SPEECH OUTPUT" lines) and checks that the stop was heard
 with its caption, its value and its role, and that the result was announced with the sign that
 zenthari-cli (the second argument) gives for the same birth time.
@@ -318,6 +320,42 @@ def vedic_walk(log, app, cli):
     walk.tab("Back", ["Back"], BUTTON)
 
 
+def handover_walk(log, app, cli, program, folder):
+    """A saved reading opened by a second start, as a file manager opens it, while another
+    program's window has the focus: the running copy comes forward with the result, and the
+    result is announced as when it is reached by its button."""
+    walk = Walk(log, app, "Reading handed over")
+    reading = os.path.join(folder, "handed-over.ved")
+    birth = {"Name": "Asha", "Month": "March", "Day": "15", "Year": "1980", "Hour": "10",
+             "Minute": "30", "Second": "0", "LongitudeDegrees": "73", "LongitudeMinutes": "51",
+             "LongitudeSeconds": "20", "LongitudeDirection": "East", "LatitudeDegrees": "18",
+             "LatitudeMinutes": "31", "LatitudeSeconds": "12", "LatitudeDirection": "North"}
+    subprocess.run([cli, "reading", "write", reading], input=json.dumps(birth), text=True,
+                   check=True)
+    expected = cli_json(cli, "lagna", "--month", "3", "--day", "15", "--hour", "10", "--minute",
+                        "30")
+    vedic, english = expected["VedicName"], expected["EnglishName"]
+    announcement = f"Vedic Ascendant {vedic}, English Name {english}"
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    other = None
+    try:
+        if os.environ.get("ZENTHARI_FOCUS_TAKER"):
+            other = subprocess.Popen([os.environ["ZENTHARI_FOCUS_TAKER"]], env=environment)
+            sr.wait_for("another program's window taking the focus",
+                        lambda: not any(window.getState().contains(pyatspi.STATE_ACTIVE)
+                                        for window in app))
+            log.settle()
+        said = walk.step("a second start with a saved reading",
+                         lambda: subprocess.run([program, reading], env=environment, timeout=60,
+                                                check=True),
+                         [announcement, "Back"], BUTTON)
+        announced_once_after(said, announcement, "Back")
+    finally:
+        if other is not None:
+            other.terminate()
+            other.wait(10)
+
+
 def rising_walk(log, app, cli):
     walk = Walk(log, app, "Zodiac Rising Sign")
     walk.step("Space on Zodiac Rising Sign", lambda: sr.press(KEY_SPACE), ["Name"], TEXT)
@@ -396,7 +434,9 @@ def run(program, cli, prefs):
         version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
         print(f"Orca {version.strip()}")
         orca = start_orca(log, prefs)
-        for walk in (vedic_walk, rising_walk, manual_walk):
+        handover = (lambda log, app, cli:
+                    handover_walk(log, app, cli, program, os.path.dirname(prefs)))
+        for walk in (vedic_walk, rising_walk, manual_walk, handover):
             zenthari, app = start_program(program)
             walk(log, app, cli)
             stop_program(zenthari)

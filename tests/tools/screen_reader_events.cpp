@@ -79,6 +79,58 @@ void tab(bool forward = true) {
     QCoreApplication::processEvents();
 }
 
+// A saved reading of the birth the button path enters (15 March, 10:30), in folder; empty
+// when it could not be written.
+QString writeReading(const QTemporaryDir& folder) {
+    zenthari::ReadingRecord reading;
+    reading.Name = "ASHA";
+    reading.Month = QLocale().monthName(3).toStdString();
+    reading.Day = "15";
+    reading.Year = "1980";
+    reading.Hour = "10";
+    reading.Minute = "30";
+    reading.Second = "0";
+    reading.LongitudeDegrees = "73";
+    reading.LongitudeMinutes = "51";
+    reading.LongitudeSeconds = "20";
+    reading.LongitudeDirection = "East";
+    reading.LatitudeDegrees = "18";
+    reading.LatitudeMinutes = "31";
+    reading.LatitudeSeconds = "12";
+    reading.LatitudeDirection = "North";
+    const QString path = folder.filePath(QStringLiteral("asha.ved"));
+    QString error;
+    if (!ReadingFileIO::WriteReadingFile(path, reading, &error)) {
+        qWarning() << error;
+        return {};
+    }
+    return path;
+}
+
+// What was announced, by whom, and whether after the focus came to the screen: "words from
+// object, after the focus on control".
+QStringList announcementsAfterFocus() {
+    QStringList told;
+    for (int i = 0; i < heard.size(); ++i) {
+        if (heard[i].words.isEmpty())
+            continue;
+        QObject* from = heard[i].object;
+        while (from && !qobject_cast<ChildScreen*>(from))
+            from = from->parent();
+        QString focused = QStringLiteral("nothing");
+        for (int j = i - 1; j >= 0; --j) {
+            if (heard[j].type == QAccessible::Focus && heard[j].object) {
+                focused = heard[j].object->objectName();
+                break;
+            }
+        }
+        told << QStringLiteral("%1 from %2, after the focus on %3")
+                    .arg(heard[i].words, from ? from->objectName() : QStringLiteral("nowhere"),
+                         focused);
+    }
+    return told;
+}
+
 } // namespace
 
 class ScreenReaderEventsTest : public QObject {
@@ -92,6 +144,7 @@ private slots:
     void resultIsAnnouncedOnceItHasTheFocus_data();
     void resultIsAnnouncedOnceItHasTheFocus();
     void handedOverReadingIsAnnounced();
+    void handedOverReadingIsAnnouncedAsByItsButton();
     void textBoxIsToldFocusedBeforeItsCaret_data();
     void textBoxIsToldFocusedBeforeItsCaret();
     void readOnlyValueIsNotSelectedByTab();
@@ -196,25 +249,8 @@ void ScreenReaderEventsTest::handedOverReadingIsAnnounced() {
     // announced once the main window has the focus back, not into the other window.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    zenthari::ReadingRecord reading;
-    reading.Name = "ASHA";
-    reading.Month = QLocale().monthName(3).toStdString();
-    reading.Day = "15";
-    reading.Year = "1980";
-    reading.Hour = "10";
-    reading.Minute = "30";
-    reading.Second = "0";
-    reading.LongitudeDegrees = "73";
-    reading.LongitudeMinutes = "51";
-    reading.LongitudeSeconds = "20";
-    reading.LongitudeDirection = "East";
-    reading.LatitudeDegrees = "18";
-    reading.LatitudeMinutes = "31";
-    reading.LatitudeSeconds = "12";
-    reading.LatitudeDirection = "North";
-    const QString path = folder.filePath(QStringLiteral("asha.ved"));
-    QString error;
-    QVERIFY2(ReadingFileIO::WriteReadingFile(path, reading, &error), qPrintable(error));
+    const QString path = writeReading(folder);
+    QVERIFY(!path.isEmpty());
 
     QWidget other;
     other.setWindowTitle(QStringLiteral("another program"));
@@ -232,6 +268,29 @@ void ScreenReaderEventsTest::handedOverReadingIsAnnounced() {
     QVERIFY(QTest::qWaitForWindowActive(mdi_));
     QTRY_COMPARE(announcements(),
                  QStringList{QStringLiteral("Vedic Ascendant Vrishabha, English Name Taurus")});
+}
+
+void ScreenReaderEventsTest::handedOverReadingIsAnnouncedAsByItsButton() {
+    // The same reading, once calculated by its button and once handed over by a second start
+    // (as the running copy receives it): the same words from the same screen, once, after the
+    // focus.
+    QVERIFY(vedicResult());
+    QTRY_VERIFY(!announcements().isEmpty());
+    QTest::qWait(50);
+    const QStringList byButton = announcementsAfterFocus();
+    QCOMPARE(byButton, QStringList{QStringLiteral("Vedic Ascendant Vrishabha, English Name Taurus "
+                                                  "from frmVedicAscendantResult, after the focus "
+                                                  "on cmdBack")});
+
+    cleanup();
+    QTemporaryDir folder;
+    const QString path = writeReading(folder);
+    QVERIFY(!path.isEmpty());
+    heard.clear();
+    mdi_->OpenHandedOverReading(path, {});
+    QTRY_VERIFY(!announcements().isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(announcementsAfterFocus(), byButton);
 }
 
 void ScreenReaderEventsTest::textBoxIsToldFocusedBeforeItsCaret_data() {

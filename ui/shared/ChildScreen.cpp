@@ -55,12 +55,21 @@ void ChildScreen::showScreen() {
     announceOnceFocused();
 }
 
+namespace {
+// Long enough for a screen reader to work through the events of a screen just built.
+constexpr int AnnouncementDelayMs = 500;
+} // namespace
+
 void ChildScreen::announceOnceFocused() {
     if (announcement().isEmpty())
         return;
     const auto announceSoon = [screen = QPointer<ChildScreen>(this)] {
-        // After the events of this turn, Qt's report of the focus among them.
-        QTimer::singleShot(0, screen, [screen] {
+        // After the events of this turn, Qt's report of the focus among them, and after the
+        // screen reader has caught up with the screen: building a screen tells it of a hundred
+        // and more names, values and carets at once, and a screen reader swamped like that
+        // drops what appears meanwhile (Orca does once fifty events wait). A reading handed
+        // over builds two screens in one go, and its result went unsaid.
+        QTimer::singleShot(AnnouncementDelayMs, screen, [screen] {
             if (screen && screen->isScreenVisible())
                 ScreenReader::Announce(screen, screen->announcement());
         });

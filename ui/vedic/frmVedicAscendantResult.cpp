@@ -8,6 +8,7 @@
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
 #include "ui/shared/ShortLabel.h"
+#include "ui/shared/TabKeys.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/LagnaLayout.h"
@@ -211,7 +212,9 @@ private:
 class FactTabs : public QTabWidget {
 public:
     explicit FactTabs(QWidget* parent) : QTabWidget(parent) {
-        setTabBar(new CaptionTabBar(this));
+        auto* bar = new CaptionTabBar(this);
+        bar->setObjectName(QStringLiteral("SST_tabBar"));
+        setTabBar(bar);
         setTabPosition(QTabWidget::West);
         setUsesScrollButtons(false);
         setElideMode(Qt::ElideNone);
@@ -346,6 +349,7 @@ void frmVedicAscendantResult::createControls() {
     }
     SST->addTab(createAboutTab(), QStringLiteral("About Software"));
     SST->widget(7)->setAccessibleName(SST->tabText(7));
+    TabKeys::Attach(SST, this);
     middleLayout->addWidget(SST, 1);
     outer->addWidget(middle, 1);
 
