@@ -94,6 +94,14 @@ int main(int argc, char* argv[]) {
     QObject::connect(&mainWindow, &frmMDI::readingOpened, &mainWindow,
                      [&mainWindow](const QString& path) { reportOpenedReading(mainWindow, path); });
     mainWindow.OpenReading(start.readingFile);
+    // Before the socket is there: the tests send SIGUSR1 as soon as they see it.
+    QSocketNotifier* closing = nullptr;
+    if (::pipe2(closeRequests, O_CLOEXEC | O_NONBLOCK) == 0) {
+        closing = new QSocketNotifier(closeRequests[0], QSocketNotifier::Read, &mainWindow);
+        QObject::connect(closing, &QSocketNotifier::activated, &mainWindow,
+                         [&mainWindow] { mainWindow.close(); });
+        std::signal(SIGUSR1, askToClose);
+    }
     StartUp::ListenForReadings(mainWindow);
     bool holding = false;
     const int holdMs = qEnvironmentVariableIntValue("ZENTHARI_TEST_HOLD_QUESTIONS_MS", &holding);
@@ -109,13 +117,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(reporting, &QTimer::timeout, &mainWindow, [] { reportMessages(); });
     reporting->start(100);
 
-    QSocketNotifier* closing = nullptr;
-    if (::pipe2(closeRequests, O_CLOEXEC | O_NONBLOCK) == 0) {
-        closing = new QSocketNotifier(closeRequests[0], QSocketNotifier::Read, &mainWindow);
-        QObject::connect(closing, &QSocketNotifier::activated, &mainWindow,
-                         [&mainWindow] { mainWindow.close(); });
-        std::signal(SIGUSR1, askToClose);
-    }
     const int status = start.application->exec();
     bool lingering = false;
     const int lingerMs = qEnvironmentVariableIntValue("ZENTHARI_TEST_LINGER_MS", &lingering);
