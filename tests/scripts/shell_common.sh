@@ -16,9 +16,13 @@ lock=$XDG_RUNTIME_DIR/$(basename "$ZENTHARI_BIN")@offscreen.lock
 
 started=()
 cleanup() {
-    for pid in "${started[@]}"; do
-        kill -9 "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    # Last started first: a program goes before the X server it shows on. An X server gone first
+    # would have the program end on its own, and killed in the middle of that end, the sanitizer
+    # build's leak check would report the threads it could no longer stop.
+    local i
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill -9 "${started[i]}" 2>/dev/null || true
+        wait "${started[i]}" 2>/dev/null || true
     done
     rm -rf "$work"
 }
