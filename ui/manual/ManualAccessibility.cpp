@@ -16,17 +16,64 @@ namespace ManualAccessibility {
 
 namespace {
 
-// A heading, named by its text.
-class AccessibleHeading : public QAccessibleWidget {
+// A heading, named by its text and holding it as its text: a screen reader reads a heading by
+// its name (Orca 43) or by its text (Orca 48, which says only "heading" without one).
+class AccessibleHeading : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleHeading(ManualHeading* heading)
         : QAccessibleWidget(heading, QAccessible::Heading) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name)
-            return static_cast<const ManualHeading*>(widget())->text();
+            return words();
         return QAccessibleWidget::text(kind);
     }
+
+    QString text(int start, int end) const override {
+        const QString all = words();
+        start = std::clamp(start, 0, int(all.size()));
+        end = end < 0 ? int(all.size()) : std::clamp(end, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(words().size()); }
+
+    // Read, not edited: no caret of its own and nothing selected.
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+
+    QRect characterRect(int offset) const override {
+        const QString all = words();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics metrics(widget()->font());
+        const QRect line = widget()->contentsRect();
+        const QPoint topLeft(line.left() + metrics.horizontalAdvance(all.left(offset)), line.top());
+        return {widget()->mapToGlobal(topLeft),
+                QSize(metrics.horizontalAdvance(all.mid(offset, 1)), metrics.height())};
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        const int count = characterCount();
+        const bool inside = offset >= 0 && offset <= count;
+        *start = inside ? 0 : offset;
+        *end = inside ? count : offset;
+        return {};
+    }
+
+private:
+    QString words() const { return static_cast<const ManualHeading*>(widget())->text(); }
 };
 
 // A text under a heading: read-only, of many lines, its offsets the document's positions. A line
