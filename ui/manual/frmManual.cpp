@@ -38,14 +38,15 @@ constexpr int PartSpace = 4;
 
 frmManual::frmManual(const ManualDocument::Document& document, QWidget* parent)
     : QWidget(parent, Qt::Window) {
+    // What every screen tells a screen reader beyond Qt: the search box is read as the screens'
+    // boxes are. Before anything else: a title set tells the screen reader (Qt 6.8), and what it
+    // learns of the window then is what it keeps, so the window's own description must be there.
+    ScreenReader::Install();
+    ManualAccessibility::Install();
     setObjectName(QStringLiteral("frmManual"));
     setWindowTitle(document.title.isEmpty() ? QStringLiteral("Zenthari Manual") : document.title);
     setAttribute(Qt::WA_DeleteOnClose);
     theManual = this;
-    // What every screen tells a screen reader beyond Qt: the search box is read as the screens'
-    // boxes are.
-    ScreenReader::Install();
-    ManualAccessibility::Install();
     createControls(document);
 }
 
