@@ -402,8 +402,12 @@ def manual_walk(log, app, cli):
               ["Zenthari finds two signs"])
     walk.step("Shift+Tab back to the title", lambda: press_with_shift(sr.KEY_TAB), [headings[0]],
               HEADING)
-    walk.step("Shift+Tab to the contents", lambda: press_with_shift(sr.KEY_TAB), ["Contents"],
-              ("tree",))
+    # Orca 43 names the contents as a tree; Orca 48 (with Qt 6.8, which puts the focus on the
+    # entry) says the entry the contents are on, the manual's title.
+    said = walk.step("Shift+Tab to the contents", lambda: press_with_shift(sr.KEY_TAB))
+    heard = " ".join(said)
+    if not (("Contents" in heard and re.search(r"\btree\b", heard)) or headings[0] in heard):
+        complain(f"Shift+Tab to the contents: neither the contents nor their entry heard: {said}")
     walk.step("Down in the contents", lambda: sr.press(sr.KEY_DOWN), [headings[1]], moves=False)
     walk.step("Down again", lambda: sr.press(sr.KEY_DOWN), [headings[2]], moves=False)
     walk.step("Enter on it", lambda: sr.press(sr.KEY_RETURN), [headings[2]], HEADING)
