@@ -25,27 +25,6 @@ using namespace VedicTest;
 
 namespace {
 
-zenthari::ReadingRecord reading(const std::string& name, const std::string& month,
-                                const std::string& day, const std::string& hour) {
-    zenthari::ReadingRecord r;
-    r.Name = name;
-    r.Month = month;
-    r.Day = day;
-    r.Year = "1980";
-    r.Hour = hour;
-    r.Minute = "30";
-    r.Second = "0";
-    r.LongitudeDegrees = "73";
-    r.LongitudeMinutes = "51";
-    r.LongitudeSeconds = "20";
-    r.LongitudeDirection = "East";
-    r.LatitudeDegrees = "18";
-    r.LatitudeMinutes = "31";
-    r.LatitudeSeconds = "12";
-    r.LatitudeDirection = "North";
-    return r;
-}
-
 enum class Screen { Welcome, RisingInput, RisingResult, VedicInput, VedicResult };
 
 } // namespace

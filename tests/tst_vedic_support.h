@@ -4,6 +4,7 @@
 // the way a user opens it, and entries put into the input screen.
 
 #include "app/frmMDI.h"
+#include "common/Records.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
@@ -19,6 +20,29 @@
 #include <QtTest>
 
 namespace VedicTest {
+
+// A reading saved with the given name, month, day and hour; the rest as in every test (1980, half
+// past the hour, a place in western India).
+inline zenthari::ReadingRecord reading(const std::string& name, const std::string& month,
+                                       const std::string& day, const std::string& hour) {
+    zenthari::ReadingRecord r;
+    r.Name = name;
+    r.Month = month;
+    r.Day = day;
+    r.Year = "1980";
+    r.Hour = hour;
+    r.Minute = "30";
+    r.Second = "0";
+    r.LongitudeDegrees = "73";
+    r.LongitudeMinutes = "51";
+    r.LongitudeSeconds = "20";
+    r.LongitudeDirection = "East";
+    r.LatitudeDegrees = "18";
+    r.LatitudeMinutes = "31";
+    r.LatitudeSeconds = "12";
+    r.LatitudeDirection = "North";
+    return r;
+}
 
 // Lets closed screens finish dying, so that the next lookup by name finds only live ones.
 inline void settle() {
