@@ -23,15 +23,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QtTest>
 
@@ -131,36 +128,6 @@ bool wholeInSight(const QWidget* widget) {
     return true;
 }
 
-// The lines of a paragraph box that its view shows only in part, cut at the bottom: what is
-// drawn below the last line the view shows whole. A box that shows whole lines draws nothing
-// there but its background.
-int cutLines(QPlainTextEdit* box) {
-    QWidget* view = box->viewport();
-    int wholeBottom = 0; // the first pixel row below the last line in view whole
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i) {
-            QTextCursor cursor(block);
-            cursor.setPosition(block.position() + layout->lineAt(i).textStart());
-            const QRect line = box->cursorRect(cursor);
-            if (line.top() >= 0 && line.bottom() < view->height())
-                wholeBottom = std::max(wholeBottom, line.bottom() + 1);
-        }
-    }
-    const QImage drawn = view->grab().toImage();
-    const qreal scale = drawn.devicePixelRatio();
-    const QColor background = drawn.pixelColor(drawn.width() - 1, drawn.height() - 1);
-    int cut = 0;
-    for (int y = int(wholeBottom * scale); y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixelColor(x, y) != background) {
-                ++cut;
-                y = drawn.height();
-                break;
-            }
-    return cut;
-}
-
 } // namespace
 
 class LayoutFitTest : public QObject {
@@ -176,8 +143,6 @@ private slots:
     void shortLabelsMeasureAsLabels();
     void ascendantFactsShowWhole_data();
     void ascendantFactsShowWhole();
-    void risingTextsUseTheRoom_data();
-    void risingTextsUseTheRoom();
     void smallMainWindowKeepsControlsUsable_data();
     void smallMainWindowKeepsControlsUsable();
 
@@ -474,57 +439,6 @@ void LayoutFitTest::ascendantFactsShowWhole() {
             if (!wholeInSight(box))
                 found << box->objectName() + QStringLiteral(" is not whole in sight");
         }
-    }
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
-}
-
-void LayoutFitTest::risingTextsUseTheRoom_data() {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<int>("window");
-    for (const auto& [screenName, screen] : ScreenSizes)
-        for (int window = 0; window < 12; ++window)
-            QTest::addRow("%s, a Leo born in window %d", screenName, window) << screen << window;
-}
-
-// At 1600x1000 the five texts of every rising sign show whole, without a scroll bar. Where a
-// box must scroll (on smaller screens), it shows whole lines and has something to scroll.
-void LayoutFitTest::risingTextsUseTheRoom() {
-    QFETCH(QSize, screen);
-    QFETCH(int, window);
-    showMainWindow(screen);
-    main_->OpenCalculator(0);
-    settle();
-    QWidget* input = frmRisingSignMain::existing();
-    QVERIFY(input);
-    input->findChild<QLineEdit*>(QStringLiteral("txtName"))->setText(QStringLiteral("ANN"));
-    // A Leo: the twelve birth windows give the twelve rising signs.
-    input->findChild<QComboBox*>(QStringLiteral("cmbMonth"))->setCurrentIndex(7);
-    input->findChild<QComboBox*>(QStringLiteral("cmbDate"))->setCurrentIndex(14);
-    input->findChild<QComboBox*>(QStringLiteral("cmbTime"))->setCurrentIndex(window);
-    QTest::mouseClick(input->findChild<QPushButton*>(QStringLiteral("cmdProceed")), Qt::LeftButton);
-    settle();
-    QWidget* result = main_->currentScreen();
-    QVERIFY(result && result->objectName() == QLatin1String("frmRisingSignDisplay"));
-    QVERIFY(QTest::qWaitForWindowExposed(result->window()));
-    settle();
-
-    QStringList found;
-    for (const char* name : {"txtYourLooks", "txtYourNature", "txtYourCareerandFinance",
-                             "txtYourLoveandDomesticLife", "txtYourHealth"}) {
-        auto* box = result->findChild<QPlainTextEdit*>(QLatin1String(name));
-        QVERIFY(box && box->isVisible());
-        const QScrollBar* bar = box->verticalScrollBar();
-        if (screen == QSize(1600, 1000) && bar->maximum() > 0)
-            found << QStringLiteral("%1 scrolls at 1600x1000").arg(name);
-        // With every line in view there is nothing to scroll: no scroll bar then.
-        QTextCursor end(box->document());
-        end.movePosition(QTextCursor::End);
-        if (bar->isVisible() && box->cursorRect(end).bottom() < box->viewport()->height())
-            found << QStringLiteral("%1 shows a scroll bar with nothing to scroll").arg(name);
-        if (cutLines(box))
-            found << QStringLiteral("%1 shows part of a line at its bottom").arg(name);
-        if (!wholeInSight(box))
-            found << QStringLiteral("%1 is not whole in sight").arg(name);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }

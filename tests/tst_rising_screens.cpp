@@ -766,7 +766,12 @@ void RisingScreensTest::resultFitsALowClientArea() {
         QTRY_VERIFY(mdi_->clientArea()->verticalScrollBar()->isVisible());
     mdi_->resize(before);
     settle();
-    QCOMPARE(shown.top(), 0);
+    // At the top of the client area; where it is taller than the area, the area scrolls down to
+    // the button that has the focus.
+    if (belowLeast)
+        QVERIFY(shown.top() <= 0);
+    else
+        QCOMPARE(shown.top(), 0);
     // Lower than its least the screen keeps at least that height (more where its wrapped offers
     // need more lines at the width left beside the scroll bar): nothing in it is squeezed.
     if (belowLeast)
@@ -774,7 +779,7 @@ void RisingScreensTest::resultFitsALowClientArea() {
                  qPrintable(QStringLiteral("%1 < %2").arg(shown.height()).arg(least)));
     else
         QCOMPARE(shown.height(), room);
-    // The buttons are still inside the screen, the texts just show fewer lines.
+    // The buttons are still inside the screen, the texts' page scrolls.
     const QPoint exitBottom =
         control<QPushButton>(display, "cmdExit")
             ->mapTo(display, control<QPushButton>(display, "cmdExit")->rect().bottomLeft());
@@ -802,8 +807,8 @@ void RisingScreensTest::textBoxesClearTheClipboard() {
     auto* text = display->findChild<QPlainTextEdit*>(box);
     QVERIFY(text);
     QVERIFY(text->isReadOnly());
-    // A text longer than its box scrolls with a vertical scroll bar.
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    // A text is whole in its box: where they do not all fit, their page scrolls.
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QTest::mouseMove(text->viewport(), QPoint(10, 10));
     QTest::mouseMove(text->viewport(), QPoint(20, 12));

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -363,8 +364,8 @@ void VedicResultTest::boxesAreReadOnlyButSelectable() {
         QVERIFY2(box->isVisible(), qPrintable(box->objectName()));
         QVERIFY(!box->toPlainText().isEmpty());
         QVERIFY(box->isReadOnly());
-        // A text longer than its box scrolls with a vertical scroll bar.
-        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // A text is whole in its box: where it does not fit, its page scrolls.
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         const QString before = box->toPlainText();
@@ -623,11 +624,15 @@ void VedicResultTest::smallScreenKeepsEveryPartInReach() {
     QCoreApplication::processEvents();
     QTabBar* tabs = control<QTabWidget>(result, "SST")->tabBar();
     QVERIFY(tabs->rect().intersects(tabs->tabRect(7)));
-    // And a long text longer than its box scrolls inside it.
+    // And a long text shows whole, on a page that scrolls when it is taller than its view.
     control<QTabWidget>(result, "SST")->setCurrentIndex(2);
-    auto* nature = result->findChild<QPlainTextEdit*>("txtNature");
-    nature->resize(nature->width(), 3 * nature->fontMetrics().lineSpacing());
-    QTRY_VERIFY(nature->verticalScrollBar()->isVisible());
+    settle();
+    auto* nature = control<QPlainTextEdit>(result, "txtNature");
+    QVERIFY(nature->height() >= nature->heightForWidth(nature->width()));
+    auto* page = qobject_cast<QScrollArea*>(control<QTabWidget>(result, "SST")->currentWidget());
+    QVERIFY(page && page->widget()->isAncestorOf(nature));
+    QCOMPARE(page->verticalScrollBar()->isVisible(),
+             page->widget()->height() > page->viewport()->height());
     main->resize(before);
     settle();
 }

@@ -10,6 +10,7 @@
 #include "ui/shared/PictureLabel.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
+#include "ui/shared/ScrollPage.h"
 #include "ui/shared/ShortLabel.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
@@ -151,12 +152,16 @@ void frmRisingSignDisplay::createControls() {
     left->addWidget(facts);
     middleLayout->addLayout(left);
 
-    // The five texts, each under its caption, each sharing the height by the length of its
-    // text.
+    // The five texts, each whole under its caption, read as one column that scrolls as a page
+    // where the screen is too low for all of them; the picture and the facts stay in view.
     auto* texts = new QGroupBox(middle);
     texts->setObjectName(QStringLiteral("fraTexts"));
-    auto* textLayout = new QVBoxLayout(texts);
-    textLayout->setContentsMargins(12, 10, 12, 10);
+    auto* frame = new QVBoxLayout(texts);
+    frame->setContentsMargins(2, 2, 2, 2);
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("textColumn"));
+    auto* textLayout = new QVBoxLayout(column);
+    textLayout->setContentsMargins(10, 8, 10, 8);
     textLayout->setSpacing(4);
     struct TextRow {
         QLabel** caption;
@@ -175,20 +180,22 @@ void frmRisingSignDisplay::createControls() {
         {&Label2, "Label2", "Your Health", &txtYourHealth, "txtYourHealth"},
     };
     for (const TextRow& r : textRows) {
-        auto* caption = new ShortLabel(QString::fromLatin1(r.captionText), texts);
+        auto* caption = new ShortLabel(QString::fromLatin1(r.captionText), column);
         caption->setObjectName(QString::fromLatin1(r.captionName));
         caption->setFont(bold);
         Theme::TextColour(caption, Theme::Heading);
         *r.caption = caption;
         QPlainTextEdit* box = createTextBox(r.boxName);
-        box->setParent(texts);
+        box->setParent(column);
         caption->setBuddy(box);
         box->setAccessibleName(caption->text());
         *r.box = box;
         textLayout->addWidget(caption);
-        textLayout->addWidget(box, 1);
+        textLayout->addWidget(box);
         textLayout->addSpacing(3);
     }
+    textLayout->addStretch(1);
+    frame->addWidget(new ScrollPage(column, QStringLiteral("scrTexts"), texts));
     middleLayout->addWidget(texts, 1);
     layout->addWidget(middle, 1);
 
@@ -253,13 +260,6 @@ void frmRisingSignDisplay::ShowResult(const QString& sunSign, const QString& ris
     show(txtYourCareerandFinance, profile.CareerAndFinance);
     show(txtYourLoveandDomesticLife, profile.LoveAndDomesticLife);
     show(txtYourHealth, profile.Health);
-    // Each text takes a share of the height as long as its text.
-    if (auto* column = qobject_cast<QBoxLayout*>(txtYourLooks->parentWidget()->layout())) {
-        for (QPlainTextEdit* box : std::as_const(textBoxes_)) {
-            column->setStretchFactor(box, std::max(1, box->sizeHint().height()));
-            box->updateGeometry();
-        }
-    }
     lblYourRulingPlanet->setText(text(profile.RulingPlanet));
     lblYourSymbol->setText(text(profile.Symbol));
     lblYourElement->setText(text(profile.Element));

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +23,45 @@ ChildScreen::ChildScreen(ScreenHost& host, const QString& objectName, const QStr
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     ScreenReader::Install();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) {
+            // Once a page inside has brought it into its own view.
+            QTimer::singleShot(0, this, [this, focus = QPointer<QWidget>(now)] {
+                if (focus && focus->hasFocus())
+                    bringIntoClientView(focus);
+            });
+        }
+    });
+}
+
+void ChildScreen::bringIntoClientView(QWidget* widget) {
+    QMdiSubWindow* sub = subWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area)
+        return;
+    QWidget* view = area->viewport();
+    // What of the widget shows within the scrolling pages around it, in the view's coordinates;
+    // for a text, its cursor.
+    QRect shown(widget->mapTo(view, QPoint(0, 0)), widget->size());
+    const QRect cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor.isValid() && qobject_cast<QAbstractScrollArea*>(widget))
+        shown = QRect(widget->mapTo(view, cursor.topLeft()), cursor.size());
+    for (QWidget* w = widget->parentWidget(); w && w != sub; w = w->parentWidget())
+        shown &= QRect(w->mapTo(view, QPoint(0, 0)), w->size());
+    if (shown.isEmpty())
+        return;
+    // The least scroll that shows it, its top-left first where it is larger than the view.
+    const auto moveBy = [](int from, int to, int viewEnd) {
+        if (to > viewEnd && from > 0)
+            return std::min(from, to - viewEnd);
+        return from < 0 ? from : 0;
+    };
+    const int down = moveBy(shown.top(), shown.bottom() + 1, view->height());
+    const int across = moveBy(shown.left(), shown.right() + 1, view->width());
+    if (down)
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + down);
+    if (across)
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + across);
 }
 
 ChildScreen::~ChildScreen() = default;

@@ -67,6 +67,9 @@ protected:
 
 private:
     void keepControlsUsable();
+    // Scrolls the client area, where it is smaller than the screen, so that widget (a control
+    // that just got the keyboard focus) is in view.
+    void bringIntoClientView(QWidget* widget);
     // Speaks the announcement once the focus is in the screen, after the focus itself has been
     // told: a screen reader cuts short what it is saying when the focus moves.
     void announceOnceFocused();

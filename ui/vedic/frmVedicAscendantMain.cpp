@@ -175,7 +175,7 @@ void frmVedicAscendantMain::createControls() {
     pictureFrame->setObjectName(QStringLiteral("fraPicMain"));
     auto* pictureLayout = new QHBoxLayout(pictureFrame);
     pictureLayout->setContentsMargins(4, 4, 4, 4);
-    auto* heading = new PictureLabel(QSize(300, 167), QSize(180, 100), pictureFrame);
+    auto* heading = new PictureLabel(QSize(300, 167), QSize(144, 80), pictureFrame);
     heading->setPicturePath(QStringLiteral(":/pictures/vedic-heading.png"));
     picMain = heading;
     picMain->setObjectName(QStringLiteral("picMain"));

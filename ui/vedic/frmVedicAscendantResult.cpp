@@ -4,9 +4,9 @@
 #include "ui/shared/Menus.h"
 #include "ui/shared/ParagraphBox.h"
 #include "ui/shared/PictureLabel.h"
-#include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
+#include "ui/shared/ScrollPage.h"
 #include "ui/shared/ShortLabel.h"
 #include "ui/shared/TabKeys.h"
 #include "ui/shared/Theme.h"
@@ -51,6 +51,8 @@ namespace {
 ScreenSlot<frmVedicAscendantResult> theScreen;
 
 const QString InitialPicture = QStringLiteral(":/pictures/lagna-initial.png");
+// Room on either side of a tab's page.
+constexpr int PageMargin = 10;
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
     auto* label = new ShortLabel(text, parent);
@@ -62,7 +64,10 @@ QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text) {
 // never gives it less (the screen scrolls in the client area first), so no value is ever cut.
 class FactBox : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit FactBox(QWidget* parent) : QLineEdit(parent) {
+        // A new value asks its layout for its own width again.
+        connect(this, &QLineEdit::textChanged, this, [this] { updateGeometry(); });
+    }
 
     QSize sizeHint() const override {
         ensurePolished();
@@ -282,6 +287,10 @@ void frmVedicAscendantResult::createControls() {
 
     QWidget* middle = ScreenBands::CreateMiddle(central);
     QHBoxLayout* middleLayout = ScreenBands::MiddleRow(middle);
+    // A little closer than on the other screens, so that the picture, the tabs and the widest
+    // page fit a window 800 pixels wide.
+    middleLayout->setContentsMargins(12, 14, 12, 14);
+    middleLayout->setSpacing(10);
 
     // Left column: the sign's picture and name over five facts. The picture gives up size when
     // the screen is low.
@@ -315,23 +324,18 @@ void frmVedicAscendantResult::createControls() {
     SST = new FactTabs(middle);
     SST->setObjectName(QStringLiteral("SST"));
     // Tabs 0 to 6 show the facts: runs of short values in a grid of caption and value, each
-    // long text under its caption taking the room that is left.
+    // long text whole under its caption. A page that does not fit scrolls as one.
     for (int tab = 0; tab < int(LagnaLayout::TabCaptions.size()); ++tab) {
-        auto* page = new QWidget(SST);
+        auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SST_tab%1").arg(tab));
         const QString caption = text(LagnaLayout::TabCaptions[static_cast<std::size_t>(tab)]);
-        SST->addTab(page, caption);
-        // A screen reader names the page by its tab.
-        page->setAccessibleName(caption);
         auto* column = new QVBoxLayout(page);
-        column->setContentsMargins(14, 12, 14, 12);
+        column->setContentsMargins(PageMargin, 12, PageMargin, 12);
         column->setSpacing(8);
         QGridLayout* grid = nullptr;
-        bool longText = false;
         for (const zenthari::LagnaField* field : fieldsAt(LagnaLayout::Place::Tab, tab)) {
             if (field->longText) {
                 grid = nullptr;
-                longText = true;
                 createField(*field, page, column);
                 continue;
             }
@@ -344,11 +348,10 @@ void frmVedicAscendantResult::createControls() {
             }
             createField(*field, page, grid);
         }
-        if (!longText)
-            column->addStretch();
+        column->addStretch();
+        addPage(page, caption);
     }
-    SST->addTab(createAboutTab(), QStringLiteral("About Software"));
-    SST->widget(7)->setAccessibleName(SST->tabText(7));
+    addPage(createAboutTab(), QStringLiteral("About Software"));
     TabKeys::Attach(SST, this);
     middleLayout->addWidget(SST, 1);
     outer->addWidget(middle, 1);
@@ -415,25 +418,32 @@ void frmVedicAscendantResult::createField(const zenthari::LagnaField& field, QWi
         grid->addWidget(box, row, 1);
     } else if (auto* column = qobject_cast<QBoxLayout*>(layout)) {
         column->addWidget(label);
-        column->addWidget(box, field.longText ? 1 : 0);
+        column->addWidget(box);
     }
     const auto index = static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data());
     captions_[index] = label;
     boxes_[index] = box;
 }
 
+void frmVedicAscendantResult::addPage(QWidget* page, const QString& caption) {
+    auto* scroller = new ScrollPage(page, page->objectName() + QStringLiteral("_page"), SST);
+    SST->addTab(scroller, caption);
+    // A screen reader names the page by its tab.
+    scroller->setAccessibleName(caption);
+}
+
 QWidget* frmVedicAscendantResult::createAboutTab() {
-    auto* page = new QWidget(SST);
+    auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SST_tab7"));
     auto* row = new QHBoxLayout(page);
 
-    row->setContentsMargins(14, 12, 14, 12);
+    row->setContentsMargins(PageMargin, 12, PageMargin, 12);
     row->setSpacing(16);
-    Picture1 = new QLabel(page);
+    // The picture gives up size where the screen is narrow.
+    auto* picture = new PictureLabel(QSize(160, 160), QSize(80, 80), page);
+    picture->setPicturePath(QStringLiteral(":/pictures/product.png"));
+    Picture1 = picture;
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    Picture1->setPixmap(
-        Pictures::load(QStringLiteral(":/pictures/product.png"), Picture1->devicePixelRatioF()));
     row->addWidget(Picture1, 0, Qt::AlignTop);
 
     auto* column = new QVBoxLayout();

@@ -55,6 +55,8 @@ private:
     void Form_Load(const zenthari::LagnaRecord& lagna, const zenthari::ReadingRecord& reading);
     void createControls();
     void createMenus();
+    // Puts page under the tab of that caption, in a page that scrolls when it does not fit.
+    void addPage(QWidget* page, const QString& caption);
     QWidget* createAboutTab();
     // The caption and box of a fact, placed in the grid or column of its page.
     void createField(const zenthari::LagnaField& field, QWidget* page, QLayout* layout);

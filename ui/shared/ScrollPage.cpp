@@ -1,0 +1,98 @@
+#include "ui/shared/ScrollPage.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+// The fewest lines of text the page keeps in view where room is short.
+constexpr int FewestLines = 6;
+} // namespace
+
+ScrollPage::ScrollPage(QWidget* content, const QString& objectName, QWidget* parent)
+    : QScrollArea(parent) {
+    setObjectName(objectName);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    // The page shows what lies beneath it: the screen's own background.
+    viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    setWidget(content);
+    content->installEventFilter(this);
+    followTextCursors();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && widget() && widget()->isAncestorOf(now))
+            bringIntoView(now);
+    });
+}
+
+QSize ScrollPage::sizeHint() const {
+    // All of the content, with no scroll bar: QScrollArea would cap it at a few dozen lines.
+    const QMargins frame = contentsMargins();
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return content + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QSize ScrollPage::minimumSizeHint() const {
+    // As narrow as the content can be, with room for the scroll bar beside it; as low as a few
+    // lines.
+    const QMargins frame = contentsMargins();
+    const int bar = verticalScrollBar()->sizeHint().width();
+    const QSize least = widget() ? widget()->minimumSizeHint() : QSize();
+    const int few = FewestLines * fontMetrics().lineSpacing();
+    const int wanted = widget() ? widget()->sizeHint().height() : 0;
+    return {least.width() + bar + frame.left() + frame.right(),
+            std::min(few, wanted) + frame.top() + frame.bottom()};
+}
+
+void ScrollPage::bringIntoView(QWidget* widget) {
+    // Room above and below what is shown, so that the line before and after show too.
+    const int margin = std::min(fontMetrics().lineSpacing(), viewport()->height() / 4);
+    ensureWidgetVisible(widget, 0, margin);
+}
+
+void ScrollPage::followTextCursors() {
+    for (QPlainTextEdit* text : widget()->findChildren<QPlainTextEdit*>()) {
+        connect(text, &QPlainTextEdit::cursorPositionChanged, this, [this, text] {
+            if (text->hasFocus())
+                bringIntoView(text);
+        });
+    }
+}
+
+bool ScrollPage::event(QEvent* event) {
+    const bool handled = QScrollArea::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        updateScrollBar();
+    return handled;
+}
+
+bool ScrollPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateScrollBar();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void ScrollPage::resizeEvent(QResizeEvent* event) {
+    updateScrollBar();
+    QScrollArea::resizeEvent(event);
+}
+
+void ScrollPage::updateScrollBar() {
+    if (!widget())
+        return;
+    const QSize room = maximumViewportSize();
+    int needed = widget()->heightForWidth(room.width());
+    if (needed < 0)
+        needed = widget()->minimumSizeHint().height();
+    const Qt::ScrollBarPolicy policy =
+        needed > room.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (verticalScrollBarPolicy() != policy)
+        setVerticalScrollBarPolicy(policy);
+}
