@@ -22,7 +22,12 @@ done
 
 # Screen size in pixels and Qt's scale factor: an everyday monitor, a small one, and a
 # high-density one at twice the pixels.
+# SHOT_SIZES="1366x768:1 800x600:1" takes other sizes instead (each WIDTHxHEIGHT:SCALE).
 sizes=("1600x1000 1" "1024x768 1" "2560x1600 2")
+if [ -n "${SHOT_SIZES:-}" ]; then
+    sizes=()
+    for entry in $SHOT_SIZES; do sizes+=("${entry%%:*} ${entry##*:}"); done
+fi
 
 work=$(mktemp -d /tmp/zenthari-shots.XXXXXX)
 xvfb_pid=

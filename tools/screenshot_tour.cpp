@@ -29,6 +29,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -270,6 +272,16 @@ int main(int argc, char** argv) {
         waitForScreen(QStringLiteral("frmVedicAscendantResult"),
                       QStringLiteral("pressing cmdCalculate on frmVedicAscendantMain"));
     capture(result, QStringLiteral("vedic-result"));
+    // A tab of long texts, as a person reads it: by the keys that go down the tabs.
+    auto* tabs = control<QTabWidget>(result, QStringLiteral("SST"));
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(tabs->tabBar(), Qt::Key_Down);
+    if (tabs->currentIndex() != 2)
+        fail(QStringLiteral("Down twice on the tabs of frmVedicAscendantResult led to tab %1")
+                 .arg(tabs->currentIndex()));
+    QTest::qWait(SettleMs);
+    capture(result, QStringLiteral("vedic-result-texts"));
     press(result, QStringLiteral("cmdSave"));
     QWidget* report = waitForScreen(QStringLiteral("frmVedicAscendantSave"),
                                     QStringLiteral("pressing cmdSave on frmVedicAscendantResult"));
