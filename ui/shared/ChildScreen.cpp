@@ -244,6 +244,7 @@ void ChildScreen::fitIntoClientArea() {
     // then scrolls inside the screen, and its buttons stay in sight. Never smaller than the
     // size its controls need: below that the client area scrolls instead.
     const QSize room = area->viewport()->size();
+    arrangeForWidth(room.width() - std::max(0, sub->sizeHint().width() - sizeHint().width()));
     const QSize least = sub->minimumSizeHint();
     const QSize natural = sub->sizeHint();
     QSize size = natural.boundedTo(room).expandedTo(least);

@@ -62,6 +62,10 @@ protected:
     // What a screen reader says once the screen is shown and has the focus: a result screen's
     // result. Nothing by default.
     virtual QString announcement() const { return {}; }
+    // Where the client area gives the screen less width than its usual arrangement needs, a
+    // screen may arrange itself otherwise (one column instead of two). Called with the width the
+    // screen can have before it is sized.
+    virtual void arrangeForWidth(int width) { (void)width; }
     // Tab and Shift+Tab go round the screen's own controls.
     bool focusNextPrevChild(bool next) override;
 

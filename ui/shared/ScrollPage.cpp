@@ -22,20 +22,32 @@ ScrollPage::ScrollPage(QWidget* content, const QString& objectName, QWidget* par
     setFocusPolicy(Qt::NoFocus);
     // The page shows what lies beneath it: the screen's own background.
     viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    setWidget(content);
+    // The content waits, hidden, until the page first comes up: a scroll area measures what it
+    // is given at once, at every width it passes through, and a tab behind another may never
+    // be looked at.
+    content_ = content;
+    content->setParent(this);
+    content->hide();
     content->installEventFilter(this);
     followTextCursors();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && widget() && widget()->isAncestorOf(now))
+        if (now && content_ && content_->isAncestorOf(now))
             bringIntoView(now);
     });
+}
+
+void ScrollPage::takeContent() {
+    if (widget() || !content_)
+        return;
+    setWidget(content_);
+    // (A scroll area paints its content's background; this one shows the screen's.)
+    content_->setAutoFillBackground(false);
 }
 
 QSize ScrollPage::sizeHint() const {
     // All of the content, with no scroll bar: QScrollArea would cap it at a few dozen lines.
     const QMargins frame = contentsMargins();
-    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    const QSize content = content_ ? content_->sizeHint() : QSize();
     return content + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
@@ -44,9 +56,9 @@ QSize ScrollPage::minimumSizeHint() const {
     // lines.
     const QMargins frame = contentsMargins();
     const int bar = verticalScrollBar()->sizeHint().width();
-    const QSize least = widget() ? widget()->minimumSizeHint() : QSize();
+    const QSize least = content_ ? content_->minimumSizeHint() : QSize();
     const int few = FewestLines * fontMetrics().lineSpacing();
-    const int wanted = widget() ? widget()->sizeHint().height() : 0;
+    const int wanted = content_ ? content_->sizeHint().height() : 0;
     return {least.width() + bar + frame.left() + frame.right(),
             std::min(few, wanted) + frame.top() + frame.bottom()};
 }
@@ -58,7 +70,7 @@ void ScrollPage::bringIntoView(QWidget* widget) {
 }
 
 void ScrollPage::followTextCursors() {
-    for (QPlainTextEdit* text : widget()->findChildren<QPlainTextEdit*>()) {
+    for (QPlainTextEdit* text : content_->findChildren<QPlainTextEdit*>()) {
         connect(text, &QPlainTextEdit::cursorPositionChanged, this, [this, text] {
             if (text->hasFocus())
                 bringIntoView(text);
@@ -74,8 +86,11 @@ bool ScrollPage::event(QEvent* event) {
 }
 
 bool ScrollPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    if (watched == content_ && event->type() == QEvent::LayoutRequest) {
+        // What the page asks for comes from its content.
+        updateGeometry();
         updateScrollBar();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
@@ -84,8 +99,16 @@ void ScrollPage::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
 }
 
+void ScrollPage::showEvent(QShowEvent* event) {
+    takeContent();
+    updateScrollBar();
+    QScrollArea::showEvent(event);
+}
+
 void ScrollPage::updateScrollBar() {
-    if (!widget())
+    // A page out of sight (a tab behind another) is measured once it comes up: laying its
+    // texts out meanwhile is wasted work.
+    if (!widget() || !isVisible())
         return;
     const QSize room = maximumViewportSize();
     int needed = widget()->heightForWidth(room.width());

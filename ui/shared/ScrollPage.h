@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 
 // A part of a screen that scrolls as one page where the screen has less room than it needs: its
@@ -27,10 +28,15 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Puts the content into the page, the first time the page shows.
+    void takeContent();
     void followTextCursors();
     // Shows the scroll bar exactly when the content at the page's whole width is taller than
     // the page: never one that stays only because it took the width that made it needed.
     void updateScrollBar();
+
+    QPointer<QWidget> content_;
 };

@@ -287,14 +287,12 @@ void frmVedicAscendantResult::createControls() {
 
     QWidget* middle = ScreenBands::CreateMiddle(central);
     QHBoxLayout* middleLayout = ScreenBands::MiddleRow(middle);
-    // A little closer than on the other screens, so that the picture, the tabs and the widest
-    // page fit a window 800 pixels wide.
-    middleLayout->setContentsMargins(12, 14, 12, 14);
-    middleLayout->setSpacing(10);
+    middleRow_ = middleLayout;
 
     // Left column: the sign's picture and name over five facts. The picture gives up size when
     // the screen is low.
     auto* leftColumn = new QWidget(middle);
+    leftColumn_ = leftColumn;
     leftColumn->setObjectName(QStringLiteral("leftColumn"));
     auto* left = new QVBoxLayout(leftColumn);
     left->setContentsMargins(0, 0, 0, 0);
@@ -423,6 +421,18 @@ void frmVedicAscendantResult::createField(const zenthari::LagnaField& field, QWi
     const auto index = static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data());
     captions_[index] = label;
     boxes_[index] = box;
+}
+
+void frmVedicAscendantResult::arrangeForWidth(int width) {
+    // The picture and its facts beside the tabs where they fit; above them where the screen is
+    // too narrow for both (a window beside another, a small screen), so that nothing is wider
+    // than the window.
+    const QMargins margins = middleRow_->contentsMargins();
+    const int sideBySide = margins.left() + leftColumn_->minimumSizeHint().width() +
+                           middleRow_->spacing() + SST->minimumSizeHint().width() + margins.right();
+    const auto direction = sideBySide > width ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (middleRow_->direction() != direction)
+        middleRow_->setDirection(direction);
 }
 
 void frmVedicAscendantResult::addPage(QWidget* page, const QString& caption) {

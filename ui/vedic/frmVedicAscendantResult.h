@@ -12,6 +12,7 @@
 #include <string_view>
 
 class LinkLabel;
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -40,6 +41,7 @@ public:
 protected:
     QWidget* firstFocus() const override;
     QString announcement() const override;
+    void arrangeForWidth(int width) override;
 
 private:
     explicit frmVedicAscendantResult(ScreenHost& host);
@@ -69,6 +71,8 @@ private:
     PictureLabel* picLagna = nullptr;
     QLabel* lblVedicName = nullptr;
     QTabWidget* SST = nullptr;
+    QBoxLayout* middleRow_ = nullptr;
+    QWidget* leftColumn_ = nullptr;
 
     QLabel* Label24 = nullptr;
     QLabel* Label23 = nullptr;
