@@ -4,29 +4,28 @@
 #include "app/CalculatorScreens.h"
 #include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
-#include "io/FileNames.h"
-#include "io/RecentReadings.h"
 #include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
 #include "ui/shared/Band.h"
 #include "ui/shared/ButtonKeys.h"
 #include "ui/shared/ChildScreen.h"
+#include "ui/shared/DroppedFiles.h"
 #include "ui/shared/GoldButton.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/RecentReadingsMenu.h"
 #include "ui/shared/ShellAccessibility.h"
 #include "ui/shared/Theme.h"
+#include "ui/shared/WindowPlacement.h"
 #include "ui/shared/modHelp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -38,12 +37,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -87,27 +82,11 @@ frmMDI::~frmMDI() {
 }
 
 QRect frmMDI::RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame) {
-    const QSize room = (available.size() - frame).expandedTo(QSize(0, 0));
-    const QSize size = (available.size() * 0.9).boundedTo(room).expandedTo(minimum);
-    // Centred with its frame; never above or left of the area, where the title bar would be out
-    // of reach.
-    const QPoint offset(std::max(0, (room.width() - size.width()) / 2),
-                        std::max(0, (room.height() - size.height()) / 2));
-    return {available.topLeft() + offset, size};
+    return WindowPlacement::RestoredGeometry(available, minimum, frame);
 }
 
 void frmMDI::ShowMaximizedOnScreen() {
-    if (const QScreen* shownOn = screen()) {
-        // Until the desktop has framed the window its frame is unknown: room for a title bar
-        // and borders is assumed.
-        const int title = 2 * fontMetrics().height() + 8;
-        const QRect restored =
-            RestoredGeometry(shownOn->availableGeometry(), minimumSize(), QSize(16, title + 8));
-        resize(restored.size());
-        // A move places the frame, title bar included, rather than the window inside it.
-        move(restored.topLeft());
-    }
-    showMaximized();
+    WindowPlacement::ShowMaximizedOnScreen(this);
 }
 
 void frmMDI::MDIForm_Load() {
@@ -313,10 +292,8 @@ void frmMDI::createBottomBand(QWidget* parent) {
 }
 
 void frmMDI::createMenus() {
-    mnuOpenRecent = new QMenu(this);
-    // Each reading's whole path shows as its tooltip.
-    mnuOpenRecent->setToolTipsVisible(true);
-    connect(mnuOpenRecent, &QMenu::aboutToShow, this, [this] { mnuOpenRecent_AboutToShow(); });
+    auto* mnuOpenRecent =
+        new RecentReadingsMenu([this](const QString& path) { OpenReading(path); }, this);
     ownMenuItems_ = Menus::Build(
         this,
         {{{QStringLiteral("mnuOpenReading"), QStringLiteral("&Open Reading..."),
@@ -339,75 +316,18 @@ void frmMDI::mnuOpenReading_Click() {
         OpenReading(path);
 }
 
-void frmMDI::mnuOpenRecent_AboutToShow() {
-    mnuOpenRecent->clear();
-    const QStringList readings = RecentReadings::Readings();
-    if (readings.isEmpty()) {
-        QAction* none = mnuOpenRecent->addAction(QStringLiteral("No Recent Readings"));
-        none->setObjectName(QStringLiteral("mnuNoRecentReadings"));
-        none->setEnabled(false);
-        return;
-    }
-    for (qsizetype i = 0; i < readings.size(); ++i) {
-        const QString& path = readings[i];
-        const QFileInfo file(path);
-        // "&1 asha.ved (~/Readings)": the number is the access key.
-        QString folder = QDir::toNativeSeparators(file.absolutePath());
-        const QString home = QDir::toNativeSeparators(QDir::homePath());
-        if (folder == home || folder.startsWith(home + QDir::separator()))
-            folder = QLatin1Char('~') + folder.mid(home.size());
-        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
-        // An "&" in a name is shown as it is, not taken for an access key.
-        QString name = QStringLiteral("%1 (%2)").arg(file.fileName(), folder);
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = mnuOpenRecent->addAction(number + QLatin1Char(' ') + name);
-        item->setObjectName(QStringLiteral("mnuRecentReading_%1").arg(i));
-        item->setToolTip(QDir::toNativeSeparators(path));
-        connect(item, &QAction::triggered, this, [this, path] { OpenRecentReading(path); });
-    }
-}
-
-void frmMDI::OpenRecentReading(const QString& path) {
-    if (!RecentReadings::StillThere(path)) {
-        RecentReadings::Forget(path);
-        MessageBox::show(this,
-                         QStringLiteral("The reading %1 is no longer there, so it has been taken "
-                                        "off the recent readings.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         MessageBox::Icon::Information);
-        return;
-    }
-    OpenReading(path);
-}
-
-namespace {
-
-// Whether every address dropped names a file of this computer; what the files hold is judged
-// when they are opened.
-bool LocalFiles(const QList<QUrl>& urls) {
-    return !urls.isEmpty() && std::all_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
-        return url.isLocalFile() &&
-               (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
-    });
-}
-
-} // namespace
-
 void frmMDI::dragEnterEvent(QDragEnterEvent* event) {
-    if (LocalFiles(event->mimeData()->urls()))
+    if (!DroppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmMDI::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!LocalFiles(urls))
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    for (const QUrl& url : urls) {
-        // The name byte for byte, as the desktop encoded it in the address.
-        OpenReading(FileNames::FromNative(
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
-    }
+    for (const QString& file : files)
+        OpenReading(file);
 }
 
 ChildScreen* frmMDI::currentScreen() const {
@@ -480,44 +400,12 @@ bool frmMDI::hasRoomForReadings() const {
     return readings_->hasRoom();
 }
 
-namespace {
-
-void bringToFront(QWidget* window) {
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
-
 void frmMDI::BringToFront() {
-    bringToFront(this);
+    WindowPlacement::BringToFront(this);
 }
 
 void frmMDI::ComeForward(const QByteArray& activationToken) {
-    // A reading that has to wait for a message or dialog brings that window up with this one,
-    // so that what it waits for is seen.
-    QWidget* focus = QApplication::activeModalWidget();
-    if (!focus)
-        focus = this;
-    if (focus != this) {
-        if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-    }
-    if (activationToken.isEmpty()) {
-        bringToFront(focus);
-        QApplication::alert(this);
-        return;
-    }
-    // Qt's Wayland support takes the token from the environment when the window asks for the
-    // focus (newer Qt has no other public way either). It is taken out again at once, so that
-    // no program started later inherits a token that is not its own.
-    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    bringToFront(focus);
-    qunsetenv("XDG_ACTIVATION_TOKEN");
+    WindowPlacement::ComeForward(this, activationToken);
 }
 
 void frmMDI::ShowWelcomePanel() {
