@@ -13,7 +13,6 @@
 #include "ui/shared/GoldButton.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
-#include "ui/shared/MessageBox.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/RecentReadingsMenu.h"
@@ -28,13 +27,9 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
