@@ -4,171 +4,38 @@
 #include "app/CalculatorScreens.h"
 #include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
-#include "io/FileNames.h"
-#include "io/RecentReadings.h"
 #include "ui/manual/Manual.h"
 #include "ui/shared/AccessKeys.h"
+#include "ui/shared/Band.h"
 #include "ui/shared/ButtonKeys.h"
 #include "ui/shared/ChildScreen.h"
+#include "ui/shared/DroppedFiles.h"
+#include "ui/shared/GoldButton.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
-#include "ui/shared/MessageBox.h"
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
+#include "ui/shared/RecentReadingsMenu.h"
+#include "ui/shared/ShellAccessibility.h"
 #include "ui/shared/Theme.h"
+#include "ui/shared/WindowPlacement.h"
 #include "ui/shared/modHelp.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-
 namespace {
-
-// Colours of the main window: a night-sky band on top, the starry banner with gold lettering, a
-// pale client area.
-const QColor NightTop(0x10, 0x15, 0x36);
-const QColor NightBottom(0x1f, 0x27, 0x58);
-const QColor BannerLeft(0x1b, 0x13, 0x50);
-const QColor BannerRight(0x5b, 0x2d, 0x92);
-// The choice band's buttons are gold in either scheme, lettered and ringed in deep indigo.
-const QColor ChoiceInk(0x2b, 0x1d, 0x5c);
-
-// A band of the main window: a gradient between two colours, downwards, or across it with faint
-// stars along its top and bottom edges (the middle, where text stands across the band, stays
-// clear). Painted rather than decoded from a picture: the bands are on the first frame, and a
-// picture as wide as a screen takes longer to decode than the band takes to paint. A click
-// anywhere on it can run an action.
-class Band : public QWidget {
-public:
-    enum class Look { Downwards, StarryAcross };
-    Band(Look look, QColor from, QColor to, QWidget* parent)
-        : QWidget(parent), look_(look), from_(from), to_(to) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    std::function<void()> onClick;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (look_ == Look::StarryAcross) {
-            paintStarryBanner(painter);
-            return;
-        }
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, from_);
-        gradient.setColorAt(1, to_);
-        painter.fillRect(rect(), gradient);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (onClick && event->button() == Qt::LeftButton &&
-            rect().contains(event->position().toPoint())) {
-            onClick();
-            return;
-        }
-        QWidget::mouseReleaseEvent(event);
-    }
-
-private:
-    // The banner is designed 1600 x 40: a gradient across it with two rows of faint stars along
-    // its edges and five sparkles. It covers the band as a picture of it would, as large as it
-    // must be and centred, the rest cut off.
-    void paintStarryBanner(QPainter& painter) const {
-        constexpr qreal DesignWidth = 1600;
-        constexpr qreal DesignHeight = 40;
-        const qreal scale = std::max(width() / DesignWidth, height() / DesignHeight);
-        painter.translate((width() - DesignWidth * scale) / 2,
-                          (height() - DesignHeight * scale) / 2);
-        painter.scale(scale, scale);
-        QLinearGradient gradient(0, 0, DesignWidth, 0);
-        gradient.setColorAt(0, from_);
-        gradient.setColorAt(1, to_);
-        painter.fillRect(QRectF(0, 0, DesignWidth, DesignHeight), gradient);
-
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        // Each row: 45 stars between x 4 and 1596, from its own fixed seed, so the stars stand
-        // in the same places at every paint: radius 0.5 to 1.2, opacity 0.15 to 0.45.
-        struct Row {
-            qreal top, bottom, seed;
-        };
-        for (const Row& row : {Row{2, 7, 11}, Row{33, 38, 23}}) {
-            // A linear congruential sequence, computed in floating point.
-            qreal seed = row.seed;
-            const auto next = [&seed] {
-                seed = std::fmod(seed * 1103515245.0 + 12345.0, 2147483648.0);
-                return seed / 2147483648.0;
-            };
-            const auto tenths = [](qreal v) { return std::round(v * 10) / 10; };
-            const auto thousandths = [](qreal v) { return std::round(v * 1000) / 1000; };
-            for (int i = 0; i < 45; ++i) {
-                const qreal x = tenths(4 + (1596 - 4) * next());
-                const qreal y = tenths(row.top + (row.bottom - row.top) * next());
-                // The edge of the circle is placed in tenths, as its centre is.
-                const qreal radius = tenths(x + 0.5 + 0.7 * thousandths(next())) - x;
-                const qreal opacity = std::round((0.15 + 0.3 * thousandths(next())) * 100) / 100;
-                painter.setBrush(QColor::fromRgbF(1, 1, 1, float(opacity)));
-                painter.drawEllipse(QPointF(x, y), radius, radius);
-            }
-        }
-        // Five four-pointed sparkles, alternately along the top and the bottom edge.
-        painter.setBrush(QColor(255, 255, 255, 0x60));
-        const qreal across[] = {140, 470, 790, 1130, 1450};
-        for (int i = 0; i < 5; ++i) {
-            const QPointF c(across[i], i % 2 ? 34 : 6);
-            const qreal r = 3;
-            const qreal q = r * 0.28;
-            const QPointF points[] = {{c.x(), c.y() - r}, {c.x() + q, c.y() - q},
-                                      {c.x() + r, c.y()}, {c.x() + q, c.y() + q},
-                                      {c.x(), c.y() + r}, {c.x() - q, c.y() + q},
-                                      {c.x() - r, c.y()}, {c.x() - q, c.y() - q}};
-            painter.drawPolygon(points, 8);
-        }
-    }
-
-    Look look_;
-    QColor from_;
-    QColor to_;
-};
-
-QFont scaledFont(const QFont& base, double factor, bool bold) {
-    QFont font = base;
-    font.setPointSizeF(base.pointSizeF() * factor);
-    font.setBold(bold);
-    return font;
-}
-
-// A palette colour costs far less at start-up than a style sheet per label.
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
 
 void setUnderline(QLabel* label, bool on) {
     QFont font = label->font();
@@ -178,72 +45,6 @@ void setUnderline(QLabel* label, bool on) {
     label->setFont(font);
 }
 
-// The client area as assistive technology sees it. The welcome panel lives in the area's viewport,
-// which the area's own description leaves out (it lists only the screens), so a screen reader
-// would never find the panel's captions. Here the area lists the panel while it shows, then the
-// screens.
-class AccessibleClientArea : public QAccessibleWidget {
-public:
-    explicit AccessibleClientArea(QMdiArea* area) : QAccessibleWidget(area, QAccessible::Client) {}
-
-    int childCount() const override { return int(children().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> all = children();
-        return index >= 0 && index < all.size() ? QAccessible::queryAccessibleInterface(all[index])
-                                                : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? int(children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-    }
-
-private:
-    QList<QWidget*> children() const {
-        auto* area = static_cast<QMdiArea*>(widget());
-        QList<QWidget*> all;
-        if (QWidget* panel = welcomePanel(area); panel && panel->isVisibleTo(area))
-            all.append(panel);
-        for (QMdiSubWindow* sub : area->subWindowList())
-            all.append(sub);
-        return all;
-    }
-
-public:
-    static QWidget* welcomePanel(const QMdiArea* area) {
-        return area->viewport()->findChild<QWidget*>(QStringLiteral("picMain"),
-                                                     Qt::FindDirectChildrenOnly);
-    }
-};
-
-// The welcome panel's place in that description: a pane whose parent is the client area.
-class AccessibleWelcomePanel : public QAccessibleWidget {
-public:
-    explicit AccessibleWelcomePanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
-
-    QAccessibleInterface* parent() const override {
-        QWidget* viewport = widget()->parentWidget();
-        return viewport ? QAccessible::queryAccessibleInterface(viewport->parentWidget()) : nullptr;
-    }
-    // Named by its heading, the first caption.
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) {
-            if (auto* heading = widget()->findChild<QLabel*>(QStringLiteral("lblCaption_0")))
-                return heading->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* clientAreaInterfaces(const QString& className, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->window()->objectName() != QLatin1String("frmMDI"))
-        return nullptr;
-    if (className == QLatin1String("QMdiArea"))
-        return new AccessibleClientArea(static_cast<QMdiArea*>(widget));
-    if (widget->objectName() == QLatin1String("picMain"))
-        return new AccessibleWelcomePanel(widget);
-    return nullptr;
-}
-
 } // namespace
 
 frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
@@ -251,11 +52,8 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     // F1 and the Help menus open the manual; nothing of it is read until then.
     Manual::Install();
     ButtonKeys::Install();
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(clientAreaInterfaces);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    ShellAccessibility::Install(QStringLiteral("frmMDI"), QStringLiteral("picMain"),
+                                QStringLiteral("lblCaption_0"));
     readings_ = new ReadingQueue(
         [this](const QString& path) {
             BringToFront();
@@ -279,27 +77,11 @@ frmMDI::~frmMDI() {
 }
 
 QRect frmMDI::RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame) {
-    const QSize room = (available.size() - frame).expandedTo(QSize(0, 0));
-    const QSize size = (available.size() * 0.9).boundedTo(room).expandedTo(minimum);
-    // Centred with its frame; never above or left of the area, where the title bar would be out
-    // of reach.
-    const QPoint offset(std::max(0, (room.width() - size.width()) / 2),
-                        std::max(0, (room.height() - size.height()) / 2));
-    return {available.topLeft() + offset, size};
+    return WindowPlacement::RestoredGeometry(available, minimum, frame);
 }
 
 void frmMDI::ShowMaximizedOnScreen() {
-    if (const QScreen* shownOn = screen()) {
-        // Until the desktop has framed the window its frame is unknown: room for a title bar
-        // and borders is assumed.
-        const int title = 2 * fontMetrics().height() + 8;
-        const QRect restored =
-            RestoredGeometry(shownOn->availableGeometry(), minimumSize(), QSize(16, title + 8));
-        resize(restored.size());
-        // A move places the frame, title bar included, rather than the window inside it.
-        move(restored.topLeft());
-    }
-    showMaximized();
+    WindowPlacement::ShowMaximizedOnScreen(this);
 }
 
 void frmMDI::MDIForm_Load() {
@@ -341,7 +123,7 @@ void frmMDI::MDIForm_Load() {
 }
 
 void frmMDI::createChoiceBand(QWidget* parent) {
-    auto* band = new Band(Band::Look::Downwards, NightTop, NightBottom, parent);
+    auto* band = new Band(Band::Look::Downwards, Theme::Sky.top, Theme::Sky.bottom, parent);
     Picture1 = band;
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedHeight(72);
@@ -366,15 +148,10 @@ void frmMDI::createChoiceBand(QWidget* parent) {
         picture->setPixmap(Pictures::load(pictures[i], picture->devicePixelRatioF()));
         (i == 0 ? Picture3 : Picture2) = picture;
 
-        cmdSelectOption[i] = new QPushButton(captions[i], picButtonContainer);
+        cmdSelectOption[i] = new GoldButton(captions[i], picButtonContainer);
         cmdSelectOption[i]->setObjectName(QStringLiteral("cmdSelectOption_%1").arg(i));
         cmdSelectOption[i]->setMinimumSize(200, 44);
-        cmdSelectOption[i]->setFont(scaledFont(font(), 1.15, true));
-        QPalette lettering = cmdSelectOption[i]->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            lettering.setColor(group, QPalette::ButtonText, ChoiceInk);
-        cmdSelectOption[i]->setPalette(lettering);
-        Theme::SetFocusRingColour(cmdSelectOption[i], ChoiceInk);
+        cmdSelectOption[i]->setFont(Theme::Scaled(font(), 1.15, true));
         connect(cmdSelectOption[i], &QPushButton::clicked, this,
                 [this, i] { cmdSelectOption_Click(i); });
 
@@ -383,18 +160,6 @@ void frmMDI::createChoiceBand(QWidget* parent) {
         row->addWidget(picture);
         row->addWidget(cmdSelectOption[i]);
     }
-    // The lettering's colour is the buttons' palette, as everywhere else. The padding is narrow
-    // so that the focus ring, drawn around what it leaves, stands close to the button's edge;
-    // the least width keeps the captions clear of the sides.
-    picButtonContainer->setStyleSheet(QStringLiteral(
-        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #fff8e1, stop:1 #f2d98c); border: 1px solid #b8860b; border-radius: 8px;"
-        " padding: 4px; }"
-        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 #ffffff, stop:1 #f7e3a3); }"
-        "QPushButton:pressed { background: #e9c86a; }"
-        "QPushButton:focus { border: 2px solid #ffffff; }"));
-
     auto* centre = new QHBoxLayout(Picture1);
     centre->setContentsMargins(12, 6, 12, 6);
     centre->addStretch();
@@ -403,7 +168,8 @@ void frmMDI::createChoiceBand(QWidget* parent) {
 }
 
 void frmMDI::createBannerBand(QWidget* parent) {
-    auto* band = new Band(Band::Look::StarryAcross, BannerLeft, BannerRight, parent);
+    auto* band =
+        new Band(Band::Look::StarryAcross, Theme::Sky.bannerLeft, Theme::Sky.bannerRight, parent);
     band->onClick = [this] { Picture6_Click(); };
     Picture6 = band;
     Picture6->setObjectName(QStringLiteral("Picture6"));
@@ -415,8 +181,8 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
-    lblQuorvelBanner->setFont(scaledFont(font(), 1.1, true));
-    setTextColor(lblQuorvelBanner, Theme::Gold);
+    lblQuorvelBanner->setFont(Theme::Scaled(font(), 1.1, true));
+    Theme::TextColour(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
 
@@ -431,11 +197,7 @@ void frmMDI::createWelcomePanel() {
     picMain = new QWidget(mdiArea_->viewport());
     picMain->setObjectName(QStringLiteral("picMain"));
     picMain->setMouseTracking(true);
-    picMain->setAutoFillBackground(true);
-    QPalette palette = picMain->palette();
-    palette.setColor(QPalette::Window, Theme::Client);
-    palette.setColor(QPalette::WindowText, Theme::Ink);
-    picMain->setPalette(palette);
+    Theme::Colour(picMain, Theme::Client, Theme::Ink);
     picMain->installEventFilter(this);
 
     const QStringList captions = {
@@ -459,15 +221,15 @@ void frmMDI::createWelcomePanel() {
         caption->setObjectName(QStringLiteral("lblCaption_%1").arg(i));
         caption->setTextFormat(Qt::PlainText);
         caption->setAlignment(Qt::AlignHCenter);
-        caption->setFont(scaledFont(font(), looks[i].first, looks[i].second));
+        caption->setFont(Theme::Scaled(font(), looks[i].first, looks[i].second));
         if (i != 1)
             caption->setWordWrap(false);
         if (i < 3) {
             // Text only: no pointer picture, read as text rather than as a link.
             caption->setLink(false);
-            setTextColor(caption, Theme::Ink);
+            Theme::TextColour(caption, Theme::Ink);
         } else {
-            setTextColor(caption, Theme::Link);
+            Theme::TextColour(caption, Theme::Link);
             caption->setToolTip(i == 3 ? QStringLiteral("Open the Zodiac Rising Sign calculator")
                                        : QStringLiteral("Open the Vedic Ascendant calculator"));
         }
@@ -496,16 +258,13 @@ void frmMDI::createWelcomePanel() {
 void frmMDI::createBottomBand(QWidget* parent) {
     PicCoBrand = new QWidget(parent);
     PicCoBrand->setObjectName(QStringLiteral("PicCoBrand"));
-    PicCoBrand->setAutoFillBackground(true);
-    QPalette palette = PicCoBrand->palette();
-    palette.setColor(QPalette::Window, Theme::Band);
-    PicCoBrand->setPalette(palette);
+    Theme::Colour(PicCoBrand, Theme::Band, Theme::Ink);
 
     Label7 = new LinkLabel(Promotions::FullBrandOffer(), PicCoBrand);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setTextFormat(Qt::PlainText);
     Label7->setAlignment(Qt::AlignCenter);
-    setTextColor(Label7, Theme::Link);
+    Theme::TextColour(Label7, Theme::Link);
     Label7->setMaximumWidth(Theme::CharactersWide(Label7, Theme::ParagraphCharacters));
     Label7->setToolTip(modHelp::PageAddress(QStringLiteral("fully-branded")));
     connect(Label7, &LinkLabel::clicked, this, [this] { Label7_Click(); });
@@ -528,10 +287,8 @@ void frmMDI::createBottomBand(QWidget* parent) {
 }
 
 void frmMDI::createMenus() {
-    mnuOpenRecent = new QMenu(this);
-    // Each reading's whole path shows as its tooltip.
-    mnuOpenRecent->setToolTipsVisible(true);
-    connect(mnuOpenRecent, &QMenu::aboutToShow, this, [this] { mnuOpenRecent_AboutToShow(); });
+    auto* mnuOpenRecent =
+        new RecentReadingsMenu([this](const QString& path) { OpenReading(path); }, this);
     ownMenuItems_ = Menus::Build(
         this,
         {{{QStringLiteral("mnuOpenReading"), QStringLiteral("&Open Reading..."),
@@ -554,75 +311,18 @@ void frmMDI::mnuOpenReading_Click() {
         OpenReading(path);
 }
 
-void frmMDI::mnuOpenRecent_AboutToShow() {
-    mnuOpenRecent->clear();
-    const QStringList readings = RecentReadings::Readings();
-    if (readings.isEmpty()) {
-        QAction* none = mnuOpenRecent->addAction(QStringLiteral("No Recent Readings"));
-        none->setObjectName(QStringLiteral("mnuNoRecentReadings"));
-        none->setEnabled(false);
-        return;
-    }
-    for (qsizetype i = 0; i < readings.size(); ++i) {
-        const QString& path = readings[i];
-        const QFileInfo file(path);
-        // "&1 asha.ved (~/Readings)": the number is the access key.
-        QString folder = QDir::toNativeSeparators(file.absolutePath());
-        const QString home = QDir::toNativeSeparators(QDir::homePath());
-        if (folder == home || folder.startsWith(home + QDir::separator()))
-            folder = QLatin1Char('~') + folder.mid(home.size());
-        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
-        // An "&" in a name is shown as it is, not taken for an access key.
-        QString name = QStringLiteral("%1 (%2)").arg(file.fileName(), folder);
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction* item = mnuOpenRecent->addAction(number + QLatin1Char(' ') + name);
-        item->setObjectName(QStringLiteral("mnuRecentReading_%1").arg(i));
-        item->setToolTip(QDir::toNativeSeparators(path));
-        connect(item, &QAction::triggered, this, [this, path] { OpenRecentReading(path); });
-    }
-}
-
-void frmMDI::OpenRecentReading(const QString& path) {
-    if (!RecentReadings::StillThere(path)) {
-        RecentReadings::Forget(path);
-        MessageBox::show(this,
-                         QStringLiteral("The reading %1 is no longer there, so it has been taken "
-                                        "off the recent readings.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         MessageBox::Icon::Information);
-        return;
-    }
-    OpenReading(path);
-}
-
-namespace {
-
-// Whether every address dropped names a file of this computer; what the files hold is judged
-// when they are opened.
-bool LocalFiles(const QList<QUrl>& urls) {
-    return !urls.isEmpty() && std::all_of(urls.cbegin(), urls.cend(), [](const QUrl& url) {
-        return url.isLocalFile() &&
-               (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
-    });
-}
-
-} // namespace
-
 void frmMDI::dragEnterEvent(QDragEnterEvent* event) {
-    if (LocalFiles(event->mimeData()->urls()))
+    if (!DroppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmMDI::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!LocalFiles(urls))
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    for (const QUrl& url : urls) {
-        // The name byte for byte, as the desktop encoded it in the address.
-        OpenReading(FileNames::FromNative(
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1())));
-    }
+    for (const QString& file : files)
+        OpenReading(file);
 }
 
 ChildScreen* frmMDI::currentScreen() const {
@@ -695,44 +395,12 @@ bool frmMDI::hasRoomForReadings() const {
     return readings_->hasRoom();
 }
 
-namespace {
-
-void bringToFront(QWidget* window) {
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
-
 void frmMDI::BringToFront() {
-    bringToFront(this);
+    WindowPlacement::BringToFront(this);
 }
 
 void frmMDI::ComeForward(const QByteArray& activationToken) {
-    // A reading that has to wait for a message or dialog brings that window up with this one,
-    // so that what it waits for is seen.
-    QWidget* focus = QApplication::activeModalWidget();
-    if (!focus)
-        focus = this;
-    if (focus != this) {
-        if (isMinimized())
-            setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-    }
-    if (activationToken.isEmpty()) {
-        bringToFront(focus);
-        QApplication::alert(this);
-        return;
-    }
-    // Qt's Wayland support takes the token from the environment when the window asks for the
-    // focus (newer Qt has no other public way either). It is taken out again at once, so that
-    // no program started later inherits a token that is not its own.
-    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    bringToFront(focus);
-    qunsetenv("XDG_ACTIVATION_TOKEN");
+    WindowPlacement::ComeForward(this, activationToken);
 }
 
 void frmMDI::ShowWelcomePanel() {

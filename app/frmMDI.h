@@ -16,7 +16,6 @@ class QLabel;
 class QDragEnterEvent;
 class QDropEvent;
 class QMdiArea;
-class QMenu;
 class QMdiSubWindow;
 class QPushButton;
 class QWidget;
@@ -116,14 +115,9 @@ private:
     void mnuExit_Click();
     // Asks for a saved reading and opens it as a reading from outside (OpenReading).
     void mnuOpenReading_Click();
-    // Lists the readings opened or saved last in "Open Recent".
-    void mnuOpenRecent_AboutToShow();
-    // Opens a reading of "Open Recent"; one that is no longer there is taken off the list.
-    void OpenRecentReading(const QString& path);
 
     QMdiArea* mdiArea_ = nullptr;
     QList<QAction*> ownMenuItems_;
-    QMenu* mnuOpenRecent = nullptr;
     // Readings from outside that wait for the way to clear.
     ReadingQueue* readings_ = nullptr;
 

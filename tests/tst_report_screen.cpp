@@ -12,6 +12,7 @@
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 #include "ui/vedic/modRTB.h"
@@ -501,13 +502,9 @@ void ReportScreenTest::promotionalLabels() {
     QVERIFY(link->isVisible());
     QVERIFY(link->height() >= link->heightForWidth(link->width()));
     if (label == QLatin1String("Label3"))
-        QCOMPARE(link->text(), QStringLiteral("Click Here To Visit ") + modHelp::ProductSiteName() +
-                                   QStringLiteral(" Now"));
+        QCOMPARE(link->text(), Promotions::VisitSiteNow());
     if (label == QLatin1String("Label12"))
-        QCOMPARE(link->text(),
-                 QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                "make money online. Get this software fully branded for your "
-                                "website. Click here for more details."));
+        QCOMPARE(link->text(), Promotions::FullBrandOffer());
     if (label == QLatin1String("Label14"))
         QVERIFY(link->text().contains(modHelp::ProductSiteName()));
     UrlRecorder recorder;

@@ -11,6 +11,7 @@
 #include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
 #include <QAccessible>
@@ -172,9 +173,7 @@ void RisingScreensTest::inputScreenOpensWithDefaults() {
         {"Label8", "ZT Zodiac Rising Sign calculates your rising sign or ascendant based on "
                    "Western astrology concepts. The rising sign describes your outer "
                    "personality."},
-        {"lblFullBrand",
-         "Home Business Opportunity. Start your own Internet business and make money online. "
-         "Get this software fully branded for your website. Click here for more details."}};
+        {"lblFullBrand", Promotions::FullBrandOffer()}};
     for (const auto& [name, text] : captions) {
         auto* label = input->findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(label, name);
@@ -182,12 +181,7 @@ void RisingScreensTest::inputScreenOpensWithDefaults() {
     }
     QVERIFY(!modHelp::ProductSiteName().isEmpty());
     QVERIFY(control<LinkLabel>(input, "Label61")->text().contains(modHelp::ProductSiteName()));
-    QVERIFY(control<LinkLabel>(input, "lblCoBrand")
-                ->text()
-                .startsWith(QStringLiteral("Co-brand this software for your site.")));
-    QVERIFY(control<LinkLabel>(input, "lblCoBrand")
-                ->text()
-                .endsWith(QStringLiteral("Click Here for more info on co-branding.")));
+    QCOMPARE(control<LinkLabel>(input, "lblCoBrand")->text(), Promotions::CoBrandOffer());
     QCOMPARE(control<QGroupBox>(input, "fraDetails")->title(),
              QStringLiteral("Enter Your Details"));
     QCOMPARE(control<QPushButton>(input, "cmdProceed")->text(),

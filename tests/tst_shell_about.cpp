@@ -3,7 +3,7 @@
 #include "app/frmAbout.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/LinkLabel.h"
-#include "ui/shared/modHelp.h"
+#include "ui/shared/Promotions.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -55,10 +55,9 @@ private slots:
              "study of astrology. The Ascendant along with the sun sign and moon sign describes "
              "the complete personality of an individual. Know you Ascendant on the basis of "
              "Western & Vedic Astrology with the help of this software."},
-            {"Label3", "Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. "},
+            {"Label3", Promotions::FullBrandOfferWithoutLink()},
             {"lblCoBrand", "Click here for more details."},
-            {"lblHomePage", "Click here to visit " + modHelp::ProductSiteName()}};
+            {"lblHomePage", Promotions::VisitSite()}};
         for (const auto& [name, text] : texts) {
             auto* label = box->findChild<QLabel*>(name);
             QVERIFY2(label, qPrintable(name));

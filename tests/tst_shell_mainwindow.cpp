@@ -8,6 +8,7 @@
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 
 #include <QAccessible>
@@ -112,9 +113,7 @@ private slots:
             {"lblCaption_2", "Zenthari includes the following programs"},
             {"lblCaption_3", "Zodiac Rising Sign"},
             {"lblCaption_4", "Vedic Ascendant"},
-            {"Label7", "Home Business Opportunity. Start your own Internet business and make "
-                       "money online. Get this software fully branded for your website. Click "
-                       "here for more details."}};
+            {"Label7", Promotions::FullBrandOffer()}};
         for (const auto& [name, text] : captions) {
             QWidget* widget = main->findChild<QWidget*>(name);
             QVERIFY2(widget, qPrintable(name));

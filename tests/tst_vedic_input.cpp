@@ -4,6 +4,7 @@
 
 #include "app/frmAbout.h"
 #include "ui/shared/LinkLabel.h"
+#include "ui/shared/Promotions.h"
 #include "ui/vedic/AscendantInput.h"
 #include "ui/vedic/PlaceLookupComponent.h"
 
@@ -156,15 +157,8 @@ void VedicInputTest::loadsWithEveryControlInItsFirstState() {
     auto* co = screen->findChild<LinkLabel*>("lblCoBrand");
     QVERIFY(full && co);
     QCOMPARE(full->parentWidget()->objectName(), QStringLiteral("fraFullBrand"));
-    QCOMPARE(full->text(),
-             QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                            "money online. Get this software fully branded for your website. "
-                            "Click here for more details."));
-    // The stored caption has "&&": one "&" is what the user reads.
-    QCOMPARE(co->text(),
-             QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic "
-                            "to your site. Put your site's name &  link here. See \"Help\" for "
-                            "details.    Click Here for more info on co-branding."));
+    QCOMPARE(full->text(), Promotions::FullBrandOffer());
+    QCOMPARE(co->text(), Promotions::InputScreenCoBrandOffer());
     QVERIFY(screen->findChild<QLabel*>("picMain"));
 }
 

@@ -7,6 +7,7 @@
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/ParagraphBox.h"
+#include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/LagnaLayout.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
@@ -563,20 +564,11 @@ void VedicResultTest::aboutSelectsItsTabAndLinksOpenPages() {
 
     QCOMPARE(control<LinkLabel>(result, "lblCoBrand")->text(),
              QStringLiteral("Click here for more details"));
-    const QString fullBrand =
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                       "online. Get this software fully branded for your website. Click here for "
-                       "more details.");
+    const QString fullBrand = Promotions::FullBrandOffer();
     QCOMPARE(control<LinkLabel>(result, "lblFullBrand")->text(), fullBrand);
     QCOMPARE(control<QLabel>(result, "Label25")->text(), fullBrand);
-    QVERIFY(control<LinkLabel>(result, "lblCoBrand1")
-                ->text()
-                .startsWith("Co-brand this software for your site."));
-    QVERIFY(control<LinkLabel>(result, "lblCoBrand1")
-                ->text()
-                .endsWith("Click Here for more info on co-branding."));
-    QCOMPARE(control<LinkLabel>(result, "lblHomePage")->text(),
-             QStringLiteral("Click here to visit ") + modHelp::ProductSiteName());
+    QCOMPARE(control<LinkLabel>(result, "lblCoBrand1")->text(), Promotions::CoBrandOffer());
+    QCOMPARE(control<LinkLabel>(result, "lblHomePage")->text(), Promotions::VisitSite());
     QCOMPARE(control<QGroupBox>(result, "fraForum")->title(), modHelp::ProductSiteName());
     QVERIFY(control<QWidget>(result, "fraFullBrand")
                 ->isAncestorOf(control<LinkLabel>(result, "lblFullBrand")));

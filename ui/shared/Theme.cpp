@@ -32,10 +32,34 @@ namespace {
 // Every colour of a scheme: the ones the screens name, and the rest of the palette.
 struct Colours {
     QColor night, gold, heading, ink, caption, link, paper, client, band, rule, focus;
+    SkyColours sky;
+    GoldButtonColours goldButtons;
     QColor base, button, light, midlight, mid, dark, shadow;
     QColor highlight, highlightedText, tipBase, placeholder;
     QColor disabledText, disabledBase, disabledButton, disabledHighlight;
 };
+
+// The main window's sky is night in either scheme: indigo to deep blue downwards, indigo to violet
+// across the banner, white stars.
+SkyColours nightSky() {
+    return {QColor(0x10, 0x15, 0x36), QColor(0x1f, 0x27, 0x58), QColor(0x1b, 0x13, 0x50),
+            QColor(0x5b, 0x2d, 0x92), Qt::white};
+}
+
+// Gold from cream to honey, outlined in dark goldenrod (in white with the focus), lettered and
+// ringed in deep indigo: it reads on the night sky whatever the scheme.
+GoldButtonColours goldButtons() {
+    GoldButtonColours c;
+    c.top = QColor(0xff, 0xf8, 0xe1);
+    c.bottom = QColor(0xf2, 0xd9, 0x8c);
+    c.hoverTop = Qt::white;
+    c.hoverBottom = QColor(0xf7, 0xe3, 0xa3);
+    c.pressed = QColor(0xe9, 0xc8, 0x6a);
+    c.outline = QColor(0xb8, 0x86, 0x0b);
+    c.focusOutline = Qt::white;
+    c.ink = QColor(0x2b, 0x1d, 0x5c);
+    return c;
+}
 
 // Lavender paper and deep indigo ink, the bands and lettering of a night sky.
 Colours lightColours() {
@@ -67,6 +91,8 @@ Colours lightColours() {
     c.disabledBase = QColor(0xef, 0xef, 0xef);
     c.disabledButton = QColor(0xe9, 0xe6, 0xee);
     c.disabledHighlight = QColor(0x91, 0x91, 0x91);
+    c.sky = nightSky();
+    c.goldButtons = goldButtons();
     return c;
 }
 
@@ -100,6 +126,8 @@ Colours darkColours() {
     c.disabledBase = c.paper;
     c.disabledButton = QColor(0x26, 0x20, 0x38);
     c.disabledHighlight = QColor(0x4a, 0x40, 0x68);
+    c.sky = nightSky();
+    c.goldButtons = goldButtons();
     return c;
 }
 
@@ -385,6 +413,8 @@ const QColor& Client = inForce.client;
 const QColor& Band = inForce.band;
 const QColor& Rule = inForce.rule;
 const QColor& Focus = inForce.focus;
+const SkyColours& Sky = inForce.sky;
+const GoldButtonColours& GoldButtons = inForce.goldButtons;
 
 Scheme PortalScheme(const QDBusConnection& bus, int timeoutMs) {
     if (!bus.isConnected())

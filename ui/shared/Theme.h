@@ -34,6 +34,21 @@ extern const QColor& Band;    // the bands of offers and buttons
 extern const QColor& Rule;    // frames and dividing lines
 extern const QColor& Focus;   // the ring around the control that has the keyboard focus
 
+// The main window's night sky, dark in both schemes: the choice band from its top to its bottom,
+// the banner from its left to its right, and the banner's stars (drawn faint, never at full
+// strength).
+struct SkyColours {
+    QColor top, bottom, bannerLeft, bannerRight, star;
+};
+extern const SkyColours& Sky;
+// The gold buttons that stand on the night sky, alike in both schemes: the face from its top to
+// its bottom, lighter under the pointer and darker pressed; its outline, and its outline while it
+// has the keyboard focus; the lettering, which the focus ring inside the outline shares.
+struct GoldButtonColours {
+    QColor top, bottom, hoverTop, hoverBottom, pressed, outline, focusOutline, ink;
+};
+extern const GoldButtonColours& GoldButtons;
+
 // Widths that keep text easy to read: a paragraph no wider than about 90 characters, a hint
 // (tooltip) no wider than 400 pixels.
 inline constexpr int ParagraphCharacters = 90;
