@@ -1,6 +1,7 @@
 #include "ui/shared/ScrollPage.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -39,6 +40,9 @@ ScrollPage::ScrollPage(QWidget* content, const QString& objectName, QWidget* par
 void ScrollPage::takeContent() {
     if (widget() || !content_)
         return;
+    // The scroll bar is settled first, so that the content is measured at the one width it
+    // will have.
+    updateScrollBar();
     setWidget(content_);
     // (A scroll area paints its content's background; this one shows the screen's.)
     content_->setAutoFillBackground(false);
@@ -47,7 +51,11 @@ void ScrollPage::takeContent() {
 QSize ScrollPage::sizeHint() const {
     // All of the content, with no scroll bar: QScrollArea would cap it at a few dozen lines.
     const QMargins frame = contentsMargins();
-    const QSize content = content_ ? content_->sizeHint() : QSize();
+    // Asked of its layout, which keeps it: the content's own answer would lay its wrapped texts
+    // out again at every question, and a tab bar asks every page it holds, often.
+    QSize content;
+    if (content_)
+        content = content_->layout() ? content_->layout()->sizeHint() : content_->sizeHint();
     return content + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
@@ -58,7 +66,7 @@ QSize ScrollPage::minimumSizeHint() const {
     const int bar = verticalScrollBar()->sizeHint().width();
     const QSize least = content_ ? content_->minimumSizeHint() : QSize();
     const int few = FewestLines * fontMetrics().lineSpacing();
-    const int wanted = content_ ? content_->sizeHint().height() : 0;
+    const int wanted = sizeHint().height();
     return {least.width() + bar + frame.left() + frame.right(),
             std::min(few, wanted) + frame.top() + frame.bottom()};
 }
@@ -108,14 +116,28 @@ void ScrollPage::showEvent(QShowEvent* event) {
 void ScrollPage::updateScrollBar() {
     // A page out of sight (a tab behind another) is measured once it comes up: laying its
     // texts out meanwhile is wasted work.
-    if (!widget() || !isVisible())
+    if (!content_ || !isVisible())
         return;
-    const QSize room = maximumViewportSize();
-    int needed = widget()->heightForWidth(room.width());
-    if (needed < 0)
-        needed = widget()->minimumSizeHint().height();
-    const Qt::ScrollBarPolicy policy =
-        needed > room.height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    // The room with no scroll bar, whatever shows now.
+    const int bar = verticalScrollBar()->sizeHint().width();
+    QSize room = maximumViewportSize();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        room.rwidth() += bar;
+    const QMargins frame = contentsMargins();
+    const QSize wanted =
+        sizeHint() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    bool needed = false;
+    if (room.width() >= wanted.width() && wanted.height() <= room.height()) {
+        // All of it fits as it would like to be: nothing more to measure.
+        needed = false;
+    } else if (const int high = content_->heightForWidth(room.width() - bar); high >= 0) {
+        // Measured at the width it has beside a scroll bar, the one width at which it is laid
+        // out when it scrolls: where it fits there, it fits without the bar too.
+        needed = high > room.height();
+    } else {
+        needed = content_->minimumSizeHint().height() > room.height();
+    }
+    const Qt::ScrollBarPolicy policy = needed ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (verticalScrollBarPolicy() != policy)
         setVerticalScrollBarPolicy(policy);
 }

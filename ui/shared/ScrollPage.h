@@ -34,8 +34,9 @@ private:
     // Puts the content into the page, the first time the page shows.
     void takeContent();
     void followTextCursors();
-    // Shows the scroll bar exactly when the content at the page's whole width is taller than
-    // the page: never one that stays only because it took the width that made it needed.
+    // Shows the scroll bar when the content does not fit the page, decided from the room the
+    // page has whatever the bar: never a bar that stays only because it took the width that
+    // made it needed.
     void updateScrollBar();
 
     QPointer<QWidget> content_;

@@ -427,6 +427,11 @@ void frmVedicAscendantResult::arrangeForWidth(int width) {
     // The picture and its facts beside the tabs where they fit; above them where the screen is
     // too narrow for both (a window beside another, a small screen), so that nothing is wider
     // than the window.
+    // Side by side at the width they would like: then certainly side by side (and nothing more
+    // to measure).
+    if (middleRow_->direction() == QBoxLayout::LeftToRight &&
+        width >= centralWidget()->sizeHint().width())
+        return;
     const QMargins margins = middleRow_->contentsMargins();
     const int sideBySide = margins.left() + leftColumn_->minimumSizeHint().width() +
                            middleRow_->spacing() + SST->minimumSizeHint().width() + margins.right();
