@@ -37,15 +37,9 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Room a desktop's title bar takes from a maximized window.
-constexpr int TitleBar = 24;
+using TestSupport::settle;
+using TestSupport::TitleBar;
+using TestSupport::wholeInSight;
 
 // Whether widget lies inside a scroll area's view below top (it may then scroll out of sight).
 bool insideScrollArea(const QWidget* widget, const QWidget* top) {
@@ -113,19 +107,6 @@ int textRoom(const QLineEdit* box) {
     const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box) -
                            box->textMargins();
     return contents.width() - 2 * 2; // QLineEdit's horizontal margin on either side
-}
-
-// Whether widget can be seen whole: no ancestor up to its window cuts it off.
-bool wholeInSight(const QWidget* widget) {
-    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        const QRect room(w->mapTo(widget->window(), QPoint(0, 0)), w->size());
-        if (!room.contains(own))
-            return false;
-        if (w->isWindow())
-            break;
-    }
-    return true;
 }
 
 } // namespace

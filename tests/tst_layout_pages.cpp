@@ -30,15 +30,9 @@
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Room a desktop's title bar takes from a maximized window.
-constexpr int TitleBar = 24;
+using TestSupport::settle;
+using TestSupport::TitleBar;
+using TestSupport::wholeInSight;
 
 struct Screen {
     const char* name;
@@ -60,11 +54,6 @@ QRect seenPart(const QWidget* widget, QRect rect) {
     for (const QWidget* w = widget->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
         seen &= QRect(w->mapTo(widget->window(), QPoint(0, 0)), w->size());
     return seen;
-}
-
-bool wholeInSight(const QWidget* widget) {
-    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-    return seenPart(widget, widget->rect()) == own;
 }
 
 // The scroll bars that show in within.

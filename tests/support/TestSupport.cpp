@@ -38,6 +38,25 @@ void UrlRecorder::open(const QUrl& url) {
 
 namespace TestSupport {
 
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool wholeInSight(const QWidget* widget) {
+    const QRect own(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        const QRect room(w->mapTo(widget->window(), QPoint(0, 0)), w->size());
+        if (!room.contains(own))
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
 void isolate() {
     // A home of this test program's own, so that the readings it opens and saves are remembered
     // there, apart from the person's and from other tests running at the same time.

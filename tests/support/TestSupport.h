@@ -45,6 +45,16 @@ frmMDI* existingMainWindow();
 // closing steps), the window is deleted, and what was deleted later is gone before this returns.
 void closeMainWindow(frmMDI* window);
 
+// Lets what the last steps posted happen: layouts, deleted screens, what a screen does once it
+// has the focus.
+void settle();
+
+// Room a desktop's title bar takes from a maximized window.
+inline constexpr int TitleBar = 24;
+
+// Whether widget can be seen whole: no ancestor up to its window cuts it off.
+bool wholeInSight(const QWidget* widget);
+
 // Stops the test program with a message that names the control and lists the names there are.
 [[noreturn]] void missingControl(const QObject* within, const QString& name, const char* kind);
 
