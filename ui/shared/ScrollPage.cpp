@@ -4,7 +4,6 @@
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyle>
 
 #include <algorithm>
 
