@@ -426,9 +426,8 @@ void frmVedicAscendantResult::createField(const zenthari::LagnaField& field, QWi
 void frmVedicAscendantResult::arrangeForWidth(int width) {
     // The picture and its facts beside the tabs where they fit; above them where the screen is
     // too narrow for both (a window beside another, a small screen), so that nothing is wider
-    // than the window.
-    // Side by side at the width they would like: then certainly side by side (and nothing more
-    // to measure).
+    // than the window. Where the screen has the width it would like, they fit side by side
+    // without measuring more.
     if (middleRow_->direction() == QBoxLayout::LeftToRight &&
         width >= centralWidget()->sizeHint().width())
         return;
