@@ -52,14 +52,17 @@ last_reading() {
 # environment and its standard error in $work/NAME.err, once it holds the lock and listens on its
 # socket; its process id in $running.
 start_running() {
-    local name=$1
+    local name=$1 before
     shift
+    # A copy killed earlier leaves its socket behind: the new copy's socket is the one that
+    # replaced it (another file), and only once it is there does the copy answer.
+    before=$(stat -c %i "$socket" 2>/dev/null || true)
     env "$@" "$ZENTHARI_BIN" 2>"$work/$name.err" &
     running=$!
     started+=("$running")
     wait_for_lock_of "$running"
     for _ in $(seq 300); do
-        [ -S "$socket" ] && return 0
+        [ -S "$socket" ] && [ "$(stat -c %i "$socket" 2>/dev/null)" != "$before" ] && return 0
         sleep 0.1
     done
     fail "the running copy $name made no socket"
