@@ -28,8 +28,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
