@@ -1,13 +1,14 @@
 #include "app/frmMDI.h"
 #include "common/Version.h"
 
-#include "app/CalculatorScreens.h"
 #include "app/ReadingQueue.h"
 #include "app/frmAbout.h"
 #include "ui/manual/Manual.h"
+#include "ui/rising/RisingCalculator.h"
 #include "ui/shared/AccessKeys.h"
 #include "ui/shared/Band.h"
 #include "ui/shared/ButtonKeys.h"
+#include "ui/shared/Calculator.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/DroppedFiles.h"
 #include "ui/shared/GoldButton.h"
@@ -20,6 +21,7 @@
 #include "ui/shared/Theme.h"
 #include "ui/shared/WindowPlacement.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/VedicCalculator.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,6 +69,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
         this);
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QLatin1String(zenthari::NameAndVersion));
+    calculators_ = {new RisingCalculator(*this, this), new VedicCalculator(*this, this)};
     MDIForm_Load();
 }
 
@@ -117,7 +120,7 @@ void frmMDI::MDIForm_Load() {
 
     createMenus();
     setAcceptDrops(true);
-    cmdSelectOption[0]->setFocus();
+    cmdSelectOption.first()->setFocus();
     setMinimumSize(760, 560);
     resize(1024, 720);
 }
@@ -134,31 +137,31 @@ void frmMDI::createChoiceBand(QWidget* parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
 
-    const QStringList captions = {QStringLiteral("Zodiac Rising Sign"),
-                                  QStringLiteral("Vedic Ascendant")};
-    const QStringList pictures = {QStringLiteral(":/pictures/choice-rising.png"),
-                                  QStringLiteral(":/pictures/choice-vedic.png")};
+    // The pictures beside the first two buttons have the names the screen has always given them.
     const QStringList pictureNames = {QStringLiteral("Picture3"), QStringLiteral("Picture2")};
-    for (int i = 0; i < 2; ++i) {
+    for (Calculator* calculator : std::as_const(calculators_)) {
+        const Calculator::Offer offer = calculator->offer();
+        const qsizetype i = cmdSelectOption.size();
         auto* picture = new QLabel(picButtonContainer);
-        picture->setObjectName(pictureNames[i]);
+        picture->setObjectName(i < pictureNames.size() ? pictureNames[i]
+                                                       : QStringLiteral("picOption_%1").arg(i));
         picture->setFixedSize(48, 48);
         picture->setAlignment(Qt::AlignCenter);
         // At the size it was drawn for: sharp at every scale.
-        picture->setPixmap(Pictures::load(pictures[i], picture->devicePixelRatioF()));
-        (i == 0 ? Picture3 : Picture2) = picture;
+        picture->setPixmap(Pictures::load(offer.picture, picture->devicePixelRatioF()));
 
-        cmdSelectOption[i] = new GoldButton(captions[i], picButtonContainer);
-        cmdSelectOption[i]->setObjectName(QStringLiteral("cmdSelectOption_%1").arg(i));
-        cmdSelectOption[i]->setMinimumSize(200, 44);
-        cmdSelectOption[i]->setFont(Theme::Scaled(font(), 1.15, true));
-        connect(cmdSelectOption[i], &QPushButton::clicked, this,
-                [this, i] { cmdSelectOption_Click(i); });
+        auto* button = new GoldButton(offer.name, picButtonContainer);
+        button->setObjectName(QStringLiteral("cmdSelectOption_%1").arg(i));
+        button->setMinimumSize(200, 44);
+        button->setFont(Theme::Scaled(font(), 1.15, true));
+        connect(button, &QPushButton::clicked, this,
+                [this, calculator] { cmdSelectOption_Click(*calculator); });
+        cmdSelectOption.append(button);
 
-        if (i == 1)
+        if (i > 0)
             row->addSpacing(36);
         row->addWidget(picture);
-        row->addWidget(cmdSelectOption[i]);
+        row->addWidget(button);
     }
     auto* centre = new QHBoxLayout(Picture1);
     centre->setContentsMargins(12, 6, 12, 6);
@@ -200,55 +203,53 @@ void frmMDI::createWelcomePanel() {
     Theme::Colour(picMain, Theme::Client, Theme::Ink);
     picMain->installEventFilter(this);
 
-    const QStringList captions = {
-        QStringLiteral("Welcome to Zenthari"),
-        QStringLiteral("Welcome to Zenthari! Zenthari calculates your rising sign or ascendant "
-                       "based on Western & Vedic astrology concepts. The rising sign describes "
-                       "your outer personality."),
-        QStringLiteral("Zenthari includes the following programs"),
-        QStringLiteral("Zodiac Rising Sign"), QStringLiteral("Vedic Ascendant")};
-    const QList<QPair<double, bool>> looks = {
-        {2.2, true}, {1.15, false}, {1.25, true}, {1.5, true}, {1.5, true}};
-
     auto* panel = new QVBoxLayout(picMain);
     panel->setContentsMargins(24, 24, 24, 24);
     panel->setSpacing(0);
     // The captions stand a little above the middle of the panel.
     panel->addStretch(2);
-    for (int i = 0; i < 5; ++i) {
-        auto* caption = new LinkLabel(captions[i], picMain);
-        lblCaption[i] = caption;
-        caption->setObjectName(QStringLiteral("lblCaption_%1").arg(i));
+    const auto addCaption = [this, panel](const QString& text, double scale, bool bold,
+                                          Calculator* offered) {
+        auto* caption = new LinkLabel(text, picMain);
+        caption->setObjectName(QStringLiteral("lblCaption_%1").arg(lblCaption.size()));
+        lblCaption.append(caption);
         caption->setTextFormat(Qt::PlainText);
         caption->setAlignment(Qt::AlignHCenter);
-        caption->setFont(Theme::Scaled(font(), looks[i].first, looks[i].second));
-        if (i != 1)
-            caption->setWordWrap(false);
-        if (i < 3) {
+        caption->setFont(Theme::Scaled(font(), scale, bold));
+        caption->setWordWrap(false);
+        if (offered) {
+            Theme::TextColour(caption, Theme::Link);
+            caption->setToolTip(offered->offer().tip);
+        } else {
             // Text only: no pointer picture, read as text rather than as a link.
             caption->setLink(false);
             Theme::TextColour(caption, Theme::Ink);
-        } else {
-            Theme::TextColour(caption, Theme::Link);
-            caption->setToolTip(i == 3 ? QStringLiteral("Open the Zodiac Rising Sign calculator")
-                                       : QStringLiteral("Open the Vedic Ascendant calculator"));
         }
-        connect(caption, &LinkLabel::clicked, this, [this, i] { lblCaption_Click(i); });
-        connect(caption, &LinkLabel::mouseMoved, this, [this, i] { lblCaption_MouseMove(i); });
-    }
-    // The long welcome text reads as a paragraph of comfortable width.
-    lblCaption[1]->setFixedWidth(640);
-    lblCaption[1]->setMinimumHeight(lblCaption[1]->heightForWidth(640));
+        connect(caption, &LinkLabel::clicked, this, [this, offered] { lblCaption_Click(offered); });
+        connect(caption, &LinkLabel::mouseMoved, this,
+                [this, caption, offered] { lblCaption_MouseMove(caption, offered != nullptr); });
+        panel->addWidget(caption, 0, Qt::AlignHCenter);
+        return caption;
+    };
 
-    panel->addWidget(lblCaption[0], 0, Qt::AlignHCenter);
+    addCaption(QStringLiteral("Welcome to Zenthari"), 2.2, true, nullptr);
     panel->addSpacing(22);
-    panel->addWidget(lblCaption[1], 0, Qt::AlignHCenter);
+    LinkLabel* welcome = addCaption(
+        QStringLiteral("Welcome to Zenthari! Zenthari calculates your rising sign or ascendant "
+                       "based on Western & Vedic astrology concepts. The rising sign describes "
+                       "your outer personality."),
+        1.15, false, nullptr);
+    // The long welcome text reads as a paragraph of comfortable width.
+    welcome->setWordWrap(true);
+    welcome->setFixedWidth(640);
+    welcome->setMinimumHeight(welcome->heightForWidth(640));
     panel->addSpacing(34);
-    panel->addWidget(lblCaption[2], 0, Qt::AlignHCenter);
-    panel->addSpacing(18);
-    panel->addWidget(lblCaption[3], 0, Qt::AlignHCenter);
-    panel->addSpacing(12);
-    panel->addWidget(lblCaption[4], 0, Qt::AlignHCenter);
+    addCaption(QStringLiteral("Zenthari includes the following programs"), 1.25, true, nullptr);
+    // A caption for each calculator.
+    for (Calculator* calculator : std::as_const(calculators_)) {
+        panel->addSpacing(calculator == calculators_.first() ? 18 : 12);
+        addCaption(calculator->offer().name, 1.5, true, calculator);
+    }
     panel->addStretch(3);
 
     picMain->setGeometry(mdiArea_->viewport()->rect());
@@ -306,7 +307,8 @@ void frmMDI::createMenus() {
 }
 
 void frmMDI::mnuOpenReading_Click() {
-    const QString path = CalculatorScreens::ChooseReadingFile(this);
+    Calculator* calculator = readingsCalculator();
+    const QString path = calculator ? calculator->ChooseReadingFile(this) : QString();
     if (!path.isEmpty())
         OpenReading(path);
 }
@@ -347,33 +349,32 @@ void frmMDI::ScreensChanged() {
                 screen && !screen->menuItems().isEmpty() ? screen->menuItems() : ownMenuItems_);
 }
 
-QWidget* frmMDI::OpenCalculator(int choice) {
+ChildScreen* frmMDI::OpenCalculator(Calculator& calculator) {
     CloseCalculatorScreens();
     HideWelcomePanel();
-    QWidget* screen = CalculatorScreens::ShowInputScreen(*this, choice);
-    if (screen)
-        PlaceAtTopCentre(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    ChildScreen* screen = calculator.ShowInput();
+    PlaceAtTopCentre(screen->subWindow());
     return screen;
 }
 
+Calculator* frmMDI::readingsCalculator() const {
+    for (Calculator* calculator : calculators_) {
+        if (calculator->OpensReadings())
+            return calculator;
+    }
+    return nullptr;
+}
+
 void frmMDI::OpenSavedReading(const QString& path) {
-    CalculatorScreens::OpenSavedReading(OpenCalculator(CalculatorScreens::VedicAscendant), path);
+    if (Calculator* calculator = readingsCalculator()) {
+        OpenCalculator(*calculator);
+        calculator->OpenReading(path);
+    }
 }
 
 void frmMDI::CloseCalculatorScreens() {
-    // The client area knows the screens it holds; they close in the fixed order, each running
-    // its closing steps.
-    const QList<QMdiSubWindow*> held = mdiArea_->subWindowList();
-    for (const QString& name : CalculatorScreens::ClosingOrder) {
-        for (QMdiSubWindow* sub : held) {
-            if (auto* screen = qobject_cast<ChildScreen*>(sub->widget());
-                screen && screen->objectName() == name) {
-                screen->unloadScreen();
-                break;
-            }
-        }
-    }
-    CalculatorScreens::CloseReport();
+    for (Calculator* calculator : std::as_const(calculators_))
+        calculator->CloseScreens();
 }
 
 void frmMDI::OpenReading(const QString& path) {
@@ -411,7 +412,7 @@ void frmMDI::ShowWelcomePanel() {
     // unless another screen has taken the closed one's place by then.
     QTimer::singleShot(0, this, [this] {
         if (isWelcomePanelVisible() && !currentScreen())
-            cmdSelectOption[0]->setFocus(Qt::OtherFocusReason);
+            cmdSelectOption.first()->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -461,19 +462,19 @@ bool frmMDI::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMDI::cmdSelectOption_Click(int index) {
-    OpenCalculator(index);
+void frmMDI::cmdSelectOption_Click(Calculator& calculator) {
+    OpenCalculator(calculator);
 }
 
-void frmMDI::lblCaption_Click(int index) {
+void frmMDI::lblCaption_Click(Calculator* offered) {
     CloseCalculatorScreens();
-    if (index == 3 || index == 4)
-        OpenCalculator(index - 3);
+    if (offered)
+        OpenCalculator(*offered);
 }
 
-void frmMDI::lblCaption_MouseMove(int index) {
-    if (index == 3 || index == 4)
-        setUnderline(lblCaption[index], true);
+void frmMDI::lblCaption_MouseMove(LinkLabel* caption, bool offer) {
+    if (offer)
+        setUnderline(caption, true);
 }
 
 void frmMDI::picMain_MouseMove() {

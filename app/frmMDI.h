@@ -3,10 +3,10 @@
 #include "ui/shared/ScreenHost.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 
-#include <array>
-
+class Calculator;
 class ChildScreen;
 class LinkLabel;
 class ReadingQueue;
@@ -43,13 +43,24 @@ public:
     QWidget* hostWindow() override { return this; }
     void ShowAboutBox(QWidget* owner) override;
 
-    // Closes every calculator screen, hides the welcome panel and shows a fresh input screen:
-    // 0 Zodiac Rising Sign, 1 Vedic Ascendant. Returns the screen, null for another choice.
-    QWidget* OpenCalculator(int choice);
-    // Opens the Vedic Ascendant calculator with a saved reading, as its "Open Previously Saved
+    // The calculators the window offers, in the order of their welcome buttons and captions.
+    const QList<Calculator*>& calculators() const { return calculators_; }
+    // The first of them that is a Kind, or null.
+    template <typename Kind> Kind* calculator() const {
+        for (Calculator* each : calculators_) {
+            if (auto* found = qobject_cast<Kind*>(each))
+                return found;
+        }
+        return nullptr;
+    }
+    // Closes every calculator screen, hides the welcome panel and shows the calculator's fresh
+    // input screen, which it returns.
+    ChildScreen* OpenCalculator(Calculator& calculator);
+    // Opens a saved reading in the calculator that keeps readings, as its "Open Previously Saved
     // Reading" does once the file is chosen.
     void OpenSavedReading(const QString& path);
-    // Closes the calculator screens that are open, in the fixed order, and the report.
+    // Closes whatever the calculators have open, each calculator in the order of the list and
+    // its screens in its own order.
     void CloseCalculatorScreens();
 
     // Opens a saved reading that came from outside (the command line, a later start): brings
@@ -104,9 +115,10 @@ private:
     void createBottomBand(QWidget* parent);
     void createMenus();
 
-    void cmdSelectOption_Click(int index);
-    void lblCaption_Click(int index);
-    void lblCaption_MouseMove(int index);
+    void cmdSelectOption_Click(Calculator& calculator);
+    // A caption of the welcome panel: an offer opens its calculator.
+    void lblCaption_Click(Calculator* offered);
+    void lblCaption_MouseMove(LinkLabel* caption, bool offer);
     void picMain_MouseMove();
     void Picture6_Click();
     void lblQuorvelBanner_Click();
@@ -116,6 +128,10 @@ private:
     // Asks for a saved reading and opens it as a reading from outside (OpenReading).
     void mnuOpenReading_Click();
 
+    // The calculator that opens saved readings, or null.
+    Calculator* readingsCalculator() const;
+
+    QList<Calculator*> calculators_;
     QMdiArea* mdiArea_ = nullptr;
     QList<QAction*> ownMenuItems_;
     // Readings from outside that wait for the way to clear.
@@ -124,15 +140,15 @@ private:
     // Choice band
     QWidget* Picture1 = nullptr;
     QFrame* picButtonContainer = nullptr;
-    QLabel* Picture3 = nullptr;
-    QLabel* Picture2 = nullptr;
-    std::array<QPushButton*, 2> cmdSelectOption{};
+    // A button for each calculator.
+    QList<QPushButton*> cmdSelectOption;
     // Banner band
     QWidget* Picture6 = nullptr;
     LinkLabel* lblQuorvelBanner = nullptr;
     // Welcome panel
     QWidget* picMain = nullptr;
-    std::array<LinkLabel*, 5> lblCaption{};
+    // The welcome, then a caption offering each calculator.
+    QList<LinkLabel*> lblCaption;
     // Bottom band
     QWidget* PicCoBrand = nullptr;
     QPushButton* cmdMdiExit = nullptr;

@@ -10,7 +10,9 @@
 #include "app/frmMDI.h"
 #include "core/BirthDate.h"
 #include "core/Lagna.h"
+#include "ui/rising/RisingCalculator.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/vedic/VedicCalculator.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
 #include "Samples.h"
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
     settle();
 
     bench::Samples rising, vedic, report, print;
-    mdi->OpenCalculator(0);
+    mdi->OpenCalculator(*mdi->calculator<RisingCalculator>());
     settle();
     QTest::keyClicks(control<QLineEdit>("frmRisingSignMain", "txtName"), "ANITA");
     for (int run = -1; run < 0 || !rising.enough(rule); ++run) { // run -1 warms up
@@ -209,7 +211,7 @@ int main(int argc, char** argv) {
     }
     dumpCounts("rising", "next");
 
-    mdi->OpenCalculator(1);
+    mdi->OpenCalculator(*mdi->calculator<VedicCalculator>());
     settle();
     const std::pair<const char*, const char*> entries[] = {
         {"txtName", "ANITA"}, {"txtLonD", "77"}, {"txtLonM", "12"}, {"txtLonS", "30"},

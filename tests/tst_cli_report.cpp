@@ -179,7 +179,7 @@ void CliReportTest::initTestCase() {
 }
 
 void CliReportTest::cleanup() {
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+    if (frmVedicAscendantSave* report = TestSupport::vedicReport())
         report->close();
     mainWindow()->CloseCalculatorScreens();
     settle();
@@ -242,11 +242,11 @@ void CliReportTest::sameReportAsTheProgram() {
     MessageBox::clearShownMessages();
     mainWindow()->OpenSavedReading(path);
     settle();
-    frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     QVERIFY2(result, qPrintable(shownTexts().join(QLatin1Char('\n'))));
     QTest::mouseClick(control<QPushButton>(result, "cmdSave"), Qt::LeftButton);
     settle();
-    frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
+    frmVedicAscendantSave* report = TestSupport::vedicReport();
     QVERIFY(report);
     const QTextDocument* document = control<QTextEdit>(report, "RTB")->document();
     const QString programText = document->toPlainText();

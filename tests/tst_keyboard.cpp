@@ -132,12 +132,11 @@ QWidget* KeyboardTest::open(Screen screen) {
         control<QPushButton>(main_, "cmdSelectOption_0")->click();
         settle();
         // A name, so that the run gets through.
-        control<QLineEdit>(frmRisingSignMain::existing(), "txtName")
-            ->setText(QStringLiteral("ANN"));
+        control<QLineEdit>(TestSupport::risingInput(), "txtName")->setText(QStringLiteral("ANN"));
         return main_;
     case Screen::RisingResult:
         open(Screen::RisingInput);
-        control<QPushButton>(frmRisingSignMain::existing(), "cmdProceed")->click();
+        control<QPushButton>(TestSupport::risingInput(), "cmdProceed")->click();
         settle();
         return main_;
     case Screen::VedicInput:
@@ -146,19 +145,18 @@ QWidget* KeyboardTest::open(Screen screen) {
         return main_;
     case Screen::VedicResult:
         open(Screen::VedicInput);
-        control<QLineEdit>(frmVedicAscendantMain::existing(), "txtName")
-            ->setText(QStringLiteral("Asha"));
-        fillCoordinates(frmVedicAscendantMain::existing(), QStringLiteral("12"));
-        control<QPushButton>(frmVedicAscendantMain::existing(), "cmdCalculate")->click();
+        control<QLineEdit>(TestSupport::vedicInput(), "txtName")->setText(QStringLiteral("Asha"));
+        fillCoordinates(TestSupport::vedicInput(), QStringLiteral("12"));
+        control<QPushButton>(TestSupport::vedicInput(), "cmdCalculate")->click();
         settle();
         return main_;
     case Screen::Report:
         open(Screen::VedicResult);
-        control<QPushButton>(frmVedicAscendantResult::existing(), "cmdSave")->click();
+        control<QPushButton>(TestSupport::vedicResult(), "cmdSave")->click();
         settle();
-        if (!QTest::qWaitForWindowActive(frmVedicAscendantSave::existing()))
+        if (!QTest::qWaitForWindowActive(TestSupport::vedicReport()))
             return nullptr;
-        return frmVedicAscendantSave::existing();
+        return TestSupport::vedicReport();
     case Screen::About:
         ShowAboutBox(main_);
         settle();
@@ -254,7 +252,7 @@ void KeyboardTest::accessKeys() {
         happened = QStringLiteral("printed");
     } else if (!FileDialog::hasQueuedFileName()) {
         happened = QStringLiteral("dialog ") + FileDialog::lastOptions().title;
-    } else if (frmVedicAscendantSave::existing() && Screen(screen) != Screen::Report) {
+    } else if (TestSupport::vedicReport() && Screen(screen) != Screen::Report) {
         happened = QStringLiteral("report open");
     } else if (ChildScreen* now = main_->currentScreen()) {
         const QString before = screen == int(Screen::RisingInput)    ? "frmRisingSignMain"
@@ -439,7 +437,7 @@ void KeyboardTest::enterAndEscapeFromEveryControl() {
         happened = QStringLiteral("message ") + MessageBox::shownMessages().constLast().text;
     else if (!FileDialog::hasQueuedFileName())
         happened = QStringLiteral("dialog ") + FileDialog::lastOptions().title;
-    else if (frmVedicAscendantSave::existing())
+    else if (TestSupport::vedicReport())
         happened = QStringLiteral("report open");
     else if (ChildScreen* now = main_->currentScreen(); !now)
         happened = QStringLiteral("screen closed");
@@ -460,9 +458,9 @@ void KeyboardTest::focusAfterScreenChanges() {
         {"open rising", [this] { open(Screen::RisingInput); }, "txtName"},
         {"run",
          [] {
-             control<QLineEdit>(frmRisingSignMain::existing(), "txtName")
+             control<QLineEdit>(TestSupport::risingInput(), "txtName")
                  ->setText(QStringLiteral("ANN"));
-             QTest::keyClick(control<QLineEdit>(frmRisingSignMain::existing(), "txtName"),
+             QTest::keyClick(control<QLineEdit>(TestSupport::risingInput(), "txtName"),
                              Qt::Key_Return);
          },
          "cmdExit"},
@@ -471,7 +469,7 @@ void KeyboardTest::focusAfterScreenChanges() {
         {"open vedic", [this] { open(Screen::VedicInput); }, "txtName"},
         {"calculate",
          [] {
-             auto* input = frmVedicAscendantMain::existing();
+             auto* input = TestSupport::vedicInput();
              control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
              fillCoordinates(input, QStringLiteral("1"));
              control<QPushButton>(input, "cmdCalculate")->setFocus();
@@ -609,7 +607,7 @@ void KeyboardTest::enterOnFocusedPushButtons() {
     QString happened = QStringLiteral("nothing");
     if (ends_ > 0)
         happened = QStringLiteral("program ended");
-    else if (frmVedicAscendantSave::existing())
+    else if (TestSupport::vedicReport())
         happened = QStringLiteral("report open");
     else if (ChildScreen* now = main_->currentScreen(); now && now != before)
         happened = now->objectName() + QStringLiteral(" shown");
@@ -662,7 +660,7 @@ void KeyboardTest::focusAfterAScreenCloses() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
-    QVERIFY(frmRisingSignMain::existing());
+    QVERIFY(TestSupport::risingInput());
     QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("txtName"));
 }
 

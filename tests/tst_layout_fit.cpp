@@ -147,9 +147,9 @@ QWidget* LayoutFitTest::open(Window window) {
     case Window::Main:
         return main_;
     case Window::RisingInput:
-        main_->OpenCalculator(0);
+        main_->OpenCalculator(*TestSupport::risingCalculator());
         settle();
-        return frmRisingSignMain::existing();
+        return TestSupport::risingInput();
     case Window::RisingResult: {
         auto* input = static_cast<frmRisingSignMain*>(open(Window::RisingInput));
         control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
@@ -162,9 +162,9 @@ QWidget* LayoutFitTest::open(Window window) {
         return main_->currentScreen();
     }
     case Window::VedicInput:
-        main_->OpenCalculator(1);
+        main_->OpenCalculator(*TestSupport::vedicCalculator());
         settle();
-        return frmVedicAscendantMain::existing();
+        return TestSupport::vedicInput();
     case Window::VedicResult: {
         auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
         control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
@@ -175,14 +175,14 @@ QWidget* LayoutFitTest::open(Window window) {
             box->setText(QStringLiteral("12"));
         control<QPushButton>(input, "cmdCalculate")->click();
         settle();
-        return frmVedicAscendantResult::existing();
+        return TestSupport::vedicResult();
     }
     case Window::Report:
         open(Window::VedicResult);
-        control<QPushButton>(frmVedicAscendantResult::existing(), "cmdSave")->click();
+        control<QPushButton>(TestSupport::vedicResult(), "cmdSave")->click();
         settle();
         QTest::qWait(10);
-        return frmVedicAscendantSave::existing();
+        return TestSupport::vedicReport();
     case Window::About:
         ShowAboutBox(main_);
         settle();
@@ -383,9 +383,8 @@ void LayoutFitTest::ascendantFactsShowWhole() {
     QFETCH(int, sign);
     showMainWindow(screen);
     const zenthari::SignIndex index = sign;
-    frmVedicAscendantResult* result =
-        frmVedicAscendantResult::instance(*main_, zenthari::LagnaCatalogueEntry(index), {});
-    result->showScreen();
+    main_->calculator<VedicCalculator>()->ShowResult(zenthari::LagnaCatalogueEntry(index), {});
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     QVERIFY(QTest::qWaitForWindowExposed(result->window()));
     settle();
 

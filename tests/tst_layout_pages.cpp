@@ -139,9 +139,9 @@ void LayoutPagesTest::showMainWindow(const QSize& size, bool maximized) {
 // The rising result of a Leo born in that two-hour window: the twelve windows give the twelve
 // rising signs.
 QWidget* LayoutPagesTest::risingResult(int birthWindow) {
-    main_->OpenCalculator(0);
+    main_->OpenCalculator(*TestSupport::risingCalculator());
     settle();
-    QWidget* input = frmRisingSignMain::existing();
+    QWidget* input = TestSupport::risingInput();
     control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
     control<QComboBox>(input, "cmbMonth")->setCurrentIndex(7);
     control<QComboBox>(input, "cmbDate")->setCurrentIndex(14);
@@ -155,9 +155,9 @@ QWidget* LayoutPagesTest::risingResult(int birthWindow) {
 }
 
 QWidget* LayoutPagesTest::ascendantResult(int sign) {
-    frmVedicAscendantResult* result = frmVedicAscendantResult::instance(
-        *main_, zenthari::LagnaCatalogueEntry(zenthari::SignIndex(sign)), {});
-    result->showScreen();
+    main_->calculator<VedicCalculator>()->ShowResult(
+        zenthari::LagnaCatalogueEntry(zenthari::SignIndex(sign)), {});
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     settle();
     return result;
 }
@@ -288,13 +288,13 @@ void LayoutPagesTest::smallWindowsScrollOnlyDown() {
     QCOMPARE(main_->size(), window);
     QWidget* shown = main_;
     if (screen == QLatin1String("rising input")) {
-        main_->OpenCalculator(0);
+        main_->OpenCalculator(*TestSupport::risingCalculator());
         settle();
-        shown = frmRisingSignMain::existing();
+        shown = TestSupport::risingInput();
     } else if (screen == QLatin1String("vedic input")) {
-        main_->OpenCalculator(1);
+        main_->OpenCalculator(*TestSupport::vedicCalculator());
         settle();
-        shown = frmVedicAscendantMain::existing();
+        shown = TestSupport::vedicInput();
     } else if (screen == QLatin1String("rising result")) {
         shown = risingResult(sign);
     } else if (screen == QLatin1String("vedic result")) {

@@ -184,9 +184,9 @@ QWidget* ManualTest::open(Window window) {
     case Window::Welcome:
         return main_;
     case Window::RisingInput:
-        main_->OpenCalculator(0);
+        main_->OpenCalculator(*TestSupport::risingCalculator());
         settle();
-        return frmRisingSignMain::existing();
+        return TestSupport::risingInput();
     case Window::RisingResult: {
         QWidget* input = open(Window::RisingInput);
         control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
@@ -195,9 +195,9 @@ QWidget* ManualTest::open(Window window) {
         return main_->currentScreen();
     }
     case Window::VedicInput:
-        main_->OpenCalculator(1);
+        main_->OpenCalculator(*TestSupport::vedicCalculator());
         settle();
-        return frmVedicAscendantMain::existing();
+        return TestSupport::vedicInput();
     case Window::VedicResult: {
         QWidget* input = open(Window::VedicInput);
         control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
@@ -205,14 +205,14 @@ QWidget* ManualTest::open(Window window) {
             control<QLineEdit>(input, box)->setText(QStringLiteral("12"));
         control<QPushButton>(input, "cmdCalculate")->click();
         settle();
-        return frmVedicAscendantResult::existing();
+        return TestSupport::vedicResult();
     }
     case Window::Report:
         control<QPushButton>(open(Window::VedicResult), "cmdSave")->click();
         settle();
-        if (!QTest::qWaitForWindowActive(frmVedicAscendantSave::existing()))
+        if (!QTest::qWaitForWindowActive(TestSupport::vedicReport()))
             return nullptr;
-        return frmVedicAscendantSave::existing();
+        return TestSupport::vedicReport();
     case Window::About:
         ShowAboutBox(main_);
         settle();

@@ -111,12 +111,12 @@ void NoBrowserTest::openingSaysWhenNoBrowserTakesTheAddress_data() {
         click(QStringLiteral("lblQuorvelBanner"));
     }) << TestSupport::pageAddress(QStringLiteral("home-page"));
     QTest::newRow("co-branding offer of the ascendant input") << Step([](frmMDI* main) {
-        main->OpenCalculator(1);
+        main->OpenCalculator(*TestSupport::vedicCalculator());
         settle();
         click(QStringLiteral("lblCoBrand"));
     }) << TestSupport::pageAddress(QStringLiteral("co-brand"));
     QTest::newRow("Your Sun Sign on the rising result") << Step([](frmMDI* main) {
-        main->OpenCalculator(0);
+        main->OpenCalculator(*TestSupport::risingCalculator());
         settle();
         type(QStringLiteral("txtName"), QStringLiteral("ANN"));
         click(QStringLiteral("cmdProceed"));
@@ -128,7 +128,7 @@ void NoBrowserTest::openingSaysWhenNoBrowserTakesTheAddress_data() {
         click(QStringLiteral("lblHomePage"));
     }) << TestSupport::pageAddress(QStringLiteral("home-page"));
     QTest::newRow("place lookup") << Step([](frmMDI* main) {
-        main->OpenCalculator(1);
+        main->OpenCalculator(*TestSupport::vedicCalculator());
         settle();
         type(QStringLiteral("txtMCity"), QStringLiteral("Pune"));
         type(QStringLiteral("txtMState"), QStringLiteral("Maharashtra"));

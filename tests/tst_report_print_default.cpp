@@ -32,9 +32,10 @@ void ReportPrintDefaultTest::printGoesToDefaultPrinter() {
     main.resize(1000, 800);
     main.show();
     zenthari::modLagnaInformation::FillLagnaInformation("Thula");
-    OpenAscendantReport(main, nullptr, zenthari::modLagnaInformation::LagnaInformation,
-                        zenthari::CurrentReading);
-    frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
+    VedicCalculator* vedic = main.calculator<VedicCalculator>();
+    vedic->ShowResult(zenthari::modLagnaInformation::LagnaInformation, zenthari::CurrentReading);
+    vedic->OpenReport();
+    frmVedicAscendantSave* report = TestSupport::vedicReport();
     QVERIFY(report);
     QVERIFY(QTest::qWaitForWindowExposed(report));
     const QString before = control<QTextEdit>(report, "RTB")->toHtml();

@@ -14,6 +14,7 @@
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 #include "ui/vedic/modRTB.h"
 
@@ -206,12 +207,15 @@ private slots:
     void calculatorButtonsCloseReport();
 
 private:
+    // Shows the last reading on a fresh result screen.
+    void showResult();
     frmVedicAscendantSave* openReport();
     QPoint pointOf(frmVedicAscendantSave* report, int position);
 
     frmMDI* main_ = nullptr;
     QPointer<ChildScreen> result_;
-    QLineEdit* resultField_ = nullptr;
+    QPointer<QLineEdit> resultField_;
+    QString shownText_;
     QTemporaryDir dir_;
 };
 
@@ -231,30 +235,39 @@ void ReportScreenTest::init() {
     MessageBox::clearShownMessages();
     modLagnaInformation::FillLagnaInformation("Thula");
     CurrentReading = SampleReading();
-    // Stands in for the result screen: a calculator screen with a value shown in it.
-    result_ = new ChildScreen(*main_, QStringLiteral("frmVedicAscendantResult"),
-                              QStringLiteral("ZT Vedic Ascendant"));
-    resultField_ = new QLineEdit(QStringLiteral("Thula"), result_);
-    resultField_->setObjectName(QStringLiteral("txtShown"));
-    result_->setCentralWidget(resultField_);
-    result_->showScreen();
+    showResult();
+}
+
+void ReportScreenTest::showResult() {
+    // The result screen the report opens in front of, with a fact shown on it: the last reading
+    // and the facts of its sign, as a calculation leaves them.
+    main_->calculator<VedicCalculator>()->ShowResult(modLagnaInformation::LagnaInformation,
+                                                     CurrentReading);
+    result_ = TestSupport::vedicResult();
+    QVERIFY(result_);
+    resultField_ = nullptr;
+    for (QLineEdit* box : result_->findChildren<QLineEdit*>()) {
+        if (!resultField_ && !box->text().isEmpty())
+            resultField_ = box;
+    }
+    QVERIFY(resultField_);
+    shownText_ = resultField_->text();
 }
 
 void ReportScreenTest::cleanup() {
     ReportPrinting::SetDestination({});
-    if (auto* report = frmVedicAscendantSave::existing())
+    if (auto* report = TestSupport::vedicReport())
         report->close();
     if (result_)
         result_->unloadScreen();
-    QTRY_VERIFY(!frmVedicAscendantSave::existing());
+    QTRY_VERIFY(!TestSupport::vedicReport());
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 frmVedicAscendantSave* ReportScreenTest::openReport() {
-    OpenAscendantReport(result_->host(), result_, modLagnaInformation::LagnaInformation,
-                        CurrentReading);
-    frmVedicAscendantSave* report = frmVedicAscendantSave::existing();
+    main_->calculator<VedicCalculator>()->OpenReport();
+    frmVedicAscendantSave* report = TestSupport::vedicReport();
     if (!report || !QTest::qWaitForWindowActive(report))
         return nullptr;
     // Keys go to the report, as they do for a user who sees it in front.
@@ -333,10 +346,11 @@ void ReportScreenTest::opensFreshReportInFrontOfResult() {
 
     // The result screen stays open behind it, unchanged; a later opening is built afresh.
     QVERIFY(result_->isScreenVisible());
-    QCOMPARE(resultField_->text(), QStringLiteral("Thula"));
+    QCOMPARE(resultField_->text(), shownText_);
     report->close();
-    QTRY_VERIFY(!frmVedicAscendantSave::existing());
+    QTRY_VERIFY(!TestSupport::vedicReport());
     modLagnaInformation::FillLagnaInformation("Meena");
+    showResult();
     frmVedicAscendantSave* again = openReport();
     QVERIFY(again);
     QCOMPARE(control<QTextEdit>(again, "RTB")->toPlainText(),
@@ -363,7 +377,7 @@ void ReportScreenTest::clipboardOfOthersIsKept() {
     control<QTextEdit>(report, "RTB")->copy();
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Common:")));
     report->close();
-    QTRY_VERIFY(!frmVedicAscendantSave::existing());
+    QTRY_VERIFY(!TestSupport::vedicReport());
     QVERIFY(openReport());
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
@@ -510,7 +524,7 @@ void ReportScreenTest::promotionalLabels() {
     UrlRecorder recorder;
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(recorder.addresses(), QStringList{TestSupport::pageAddress(page)});
-    QVERIFY(frmVedicAscendantSave::existing());
+    QVERIFY(TestSupport::vedicReport());
 }
 
 void ReportScreenTest::saveAndPrintLeaveReportUnchanged() {
@@ -533,7 +547,7 @@ void ReportScreenTest::saveAndPrintLeaveReportUnchanged() {
     QTRY_VERIFY(QFileInfo(pdf).size() > 0);
     QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QCOMPARE(frmVedicAscendantSave::existing(), report);
+    QCOMPARE(TestSupport::vedicReport(), report);
     QVERIFY(report->isVisible());
 }
 
@@ -551,6 +565,7 @@ void ReportScreenTest::printedPdfHoldsWholeReport() {
     QFETCH(int, selectFrom);
     QFETCH(int, selectLength);
     modLagnaInformation::FillLagnaInformation(vedicName.toStdString());
+    showResult();
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     if (selectLength > 0) {
@@ -611,6 +626,7 @@ void ReportScreenTest::savedPdfHoldsWholeReport() {
     QFETCH(QString, vedicName);
     QFETCH(int, selectLength);
     modLagnaInformation::FillLagnaInformation(vedicName.toStdString());
+    showResult();
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     auto* view = report->findChild<QTextEdit*>(QStringLiteral("RTB"));
@@ -765,6 +781,7 @@ void ReportScreenTest::saveAsksBeforeLosingCharacters() {
     QFETCH(bool, asks);
     QFETCH(QString, saved);
     CurrentReading.Name = name.toStdString();
+    showResult();
     frmVedicAscendantSave* report = openReport();
     QVERIFY(report);
     const QString before = control<QTextEdit>(report, "RTB")->toHtml();
@@ -810,7 +827,7 @@ void ReportScreenTest::saveAsksBeforeLosingCharacters() {
         QCOMPARE(QString::fromStdString(back->Name), saved);
         QCOMPARE(back->Month, SampleReading().Month);
     }
-    QCOMPARE(frmVedicAscendantSave::existing(), report);
+    QCOMPARE(TestSupport::vedicReport(), report);
     QVERIFY(report->isVisible());
     QCOMPARE(control<QTextEdit>(report, "RTB")->toHtml(), before);
 }
@@ -944,6 +961,7 @@ void ReportScreenTest::saveWritesReadingFile() {
     // A later report saved over the file replaces it with the reading then current.
     report->close();
     CurrentReading.Name = "Ravi";
+    showResult();
     report = openReport();
     QVERIFY(report);
     FileDialog::setNextFileName(path);
@@ -1032,7 +1050,7 @@ void ReportScreenTest::failedSaveKeepsOldFileAndTellsUser() {
     // No half-written file or leftover is left behind.
     QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entriesBefore);
     QVERIFY(report->isVisible());
-    QCOMPARE(frmVedicAscendantSave::existing(), report);
+    QCOMPARE(TestSupport::vedicReport(), report);
 
     QDir(dir_.filePath(QStringLiteral("a-folder.ved"))).removeRecursively();
     QFile::remove(dir_.filePath(QStringLiteral("plain-file")));
@@ -1050,10 +1068,10 @@ void ReportScreenTest::closingBringsResultScreenBack() {
 
     resultField_->setCursorPosition(2);
     QTest::keyClick(report, Qt::Key_Escape);
-    QTRY_VERIFY(!frmVedicAscendantSave::existing());
+    QTRY_VERIFY(!TestSupport::vedicReport());
     QTRY_COMPARE(main_->clientArea()->activeSubWindow(), result_->subWindow());
     QVERIFY(result_->isScreenVisible());
-    QCOMPARE(resultField_->text(), QStringLiteral("Thula"));
+    QCOMPARE(resultField_->text(), shownText_);
     QVERIFY(!QApplication::activeModalWidget());
 
     // The same through the window's close control.
@@ -1071,7 +1089,7 @@ void ReportScreenTest::calculatorButtonsCloseReport() {
     QVERIFY(report);
     main_->CloseCalculatorScreens();
     QTRY_VERIFY(!report);
-    QVERIFY(!frmVedicAscendantSave::existing());
+    QVERIFY(!TestSupport::vedicReport());
     QVERIFY(!QApplication::activeModalWidget());
 }
 

@@ -133,7 +133,7 @@ frmRisingSignMain* RisingScreensTest::openInput() {
     QTest::mouseClick(mdi_->findChild<QPushButton*>(QStringLiteral("cmdSelectOption_0")),
                       Qt::LeftButton);
     settle();
-    return frmRisingSignMain::existing();
+    return TestSupport::risingInput();
 }
 
 frmRisingSignDisplay* RisingScreensTest::runWith(const QString& name, int day, int month, int year,
@@ -148,7 +148,7 @@ frmRisingSignDisplay* RisingScreensTest::runWith(const QString& name, int day, i
     control<QComboBox>(input, "cmbTime")->setCurrentText(window);
     QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
-    return frmRisingSignDisplay::existing();
+    return TestSupport::risingResult();
 }
 
 void RisingScreensTest::inputScreenOpensWithDefaults() {
@@ -233,7 +233,7 @@ void RisingScreensTest::reopeningStartsFresh() {
     QVERIFY(mdi_->isWelcomePanelVisible());
     QTest::mouseClick(control<LinkLabel>(mdi_, "lblCaption_3"), Qt::LeftButton);
     settle();
-    input = frmRisingSignMain::existing();
+    input = TestSupport::risingInput();
     QVERIFY(input);
     QVERIFY(input->isScreenVisible());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QString());
@@ -270,7 +270,7 @@ void RisingScreensTest::emptyNameIsRefused() {
     QCOMPARE(QApplication::focusWidget(),
              static_cast<QWidget*>(control<QLineEdit>(input, "txtName")));
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmRisingSignDisplay::existing());
+    QVERIFY(!TestSupport::risingResult());
     QCOMPARE(zenthari::modRisingSign::SunSign, std::string("unchanged"));
 }
 
@@ -282,7 +282,7 @@ void RisingScreensTest::nameOfSpacesIsAccepted() {
     QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QVERIFY(frmRisingSignDisplay::existing());
+    QVERIFY(TestSupport::risingResult());
     QVERIFY(!input->isScreenVisible());
 }
 
@@ -425,7 +425,7 @@ void RisingScreensTest::birthDates() {
     QCOMPARE(MessageBox::shownMessages().size(), 1);
     QCOMPARE(MessageBox::shownMessages().first().text, message);
     QCOMPARE(MessageBox::shownMessages().first().icon, Icon::Information);
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    frmRisingSignMain* input = TestSupport::risingInput();
     QVERIFY(input && input->isScreenVisible());
     QCOMPARE(control<QComboBox>(input, "cmbDate")->currentText(), QString::number(day));
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("ANN"));
@@ -485,7 +485,7 @@ void RisingScreensTest::runShowsTheProfile() {
     QCOMPARE(display->objectName(), QStringLiteral("frmRisingSignDisplay"));
     QCOMPARE(display->windowTitle(), QStringLiteral("ZT Zodiac Rising Sign"));
     QVERIFY(display->isScreenVisible());
-    QVERIFY(!frmRisingSignMain::existing()->isScreenVisible());
+    QVERIFY(!TestSupport::risingInput()->isScreenVisible());
     QVERIFY(!mdi_->isWelcomePanelVisible());
 
     namespace rising = zenthari::modRisingSign;
@@ -564,8 +564,8 @@ void RisingScreensTest::secondRunAfterBackOverwritesEverything() {
 
     QTest::mouseClick(control<QPushButton>(display, "cmdBack"), Qt::LeftButton);
     settle();
-    QVERIFY(!frmRisingSignDisplay::existing());
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    QVERIFY(!TestSupport::risingResult());
+    frmRisingSignMain* input = TestSupport::risingInput();
     QVERIFY(input && input->isScreenVisible());
     QVERIFY(!mdi_->isWelcomePanelVisible());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("ANN"));
@@ -580,7 +580,7 @@ void RisingScreensTest::secondRunAfterBackOverwritesEverything() {
     control<QComboBox>(input, "cmbTime")->setCurrentIndex(0);
     QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
-    display = frmRisingSignDisplay::existing();
+    display = TestSupport::risingResult();
     QVERIFY(display);
     const auto aries = zenthari::FindRisingSignProfile("Aries");
     QVERIFY(aries);
@@ -631,7 +631,7 @@ void RisingScreensTest::enterAndEscapeRunTheInputScreen() {
     QTest::keyClicks(control<QLineEdit>(input, "txtName"), QStringLiteral("ann"));
     QTest::keyClick(control<QLineEdit>(input, "txtName"), Qt::Key(key));
     settle();
-    QVERIFY(frmRisingSignDisplay::existing());
+    QVERIFY(TestSupport::risingResult());
     QVERIFY(!input->isScreenVisible());
 }
 
@@ -659,7 +659,7 @@ void RisingScreensTest::closingTheInputScreen() {
         input->subWindow()->close();
     }
     settle();
-    QVERIFY(!frmRisingSignMain::existing());
+    QVERIFY(!TestSupport::risingInput());
     QVERIFY(mdi_->isWelcomePanelVisible());
     QVERIFY(MessageBox::shownMessages().isEmpty());
 }
@@ -702,8 +702,8 @@ void RisingScreensTest::leavingTheResultScreen() {
         QTest::keyClick(control<QPushButton>(display, "cmdBack"), Qt::Key_Return);
     }
     settle();
-    QVERIFY(!frmRisingSignDisplay::existing());
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    QVERIFY(!TestSupport::risingResult());
+    frmRisingSignMain* input = TestSupport::risingInput();
     QVERIFY(input);
     QCOMPARE(input->isScreenVisible(), back);
     QCOMPARE(mdi_->isWelcomePanelVisible(), !back);
@@ -711,12 +711,12 @@ void RisingScreensTest::leavingTheResultScreen() {
 
 void RisingScreensTest::choosingVedicClosesTheRisingScreens() {
     QVERIFY(runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am")));
-    QVERIFY(frmRisingSignMain::existing());
+    QVERIFY(TestSupport::risingInput());
     QTest::mouseClick(mdi_->findChild<QPushButton*>(QStringLiteral("cmdSelectOption_1")),
                       Qt::LeftButton);
     settle();
-    QVERIFY(!frmRisingSignDisplay::existing());
-    QVERIFY(!frmRisingSignMain::existing());
+    QVERIFY(!TestSupport::risingResult());
+    QVERIFY(!TestSupport::risingInput());
     QVERIFY(!mdi_->findChild<QWidget*>(QStringLiteral("frmRisingSignDisplay")));
     QVERIFY(!mdi_->findChild<QWidget*>(QStringLiteral("frmRisingSignMain")));
     auto* vedic = mdi_->findChild<QWidget*>(QStringLiteral("frmVedicAscendantMain"));
@@ -868,7 +868,7 @@ void RisingScreensTest::menus() {
     frmRisingSignDisplay* display =
         runWith(QStringLiteral("ANN"), 1, 1, 1900, QStringLiteral("4am-6am"));
     QVERIFY(display);
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    frmRisingSignMain* input = TestSupport::risingInput();
 
     struct Item {
         QWidget* screen;
@@ -920,8 +920,8 @@ void RisingScreensTest::menus() {
     control<QComboBox>(input, "cmbDate")->setCurrentIndex(29);
     control<QAction>(input, "mnuFindZodiacRisingSign")->trigger();
     settle();
-    QVERIFY(frmRisingSignDisplay::existing());
-    QCOMPARE(control<QLabel>(frmRisingSignDisplay::existing(), "lblYourSunSign")->text(),
+    QVERIFY(TestSupport::risingResult());
+    QCOMPARE(control<QLabel>(TestSupport::risingResult(), "lblYourSunSign")->text(),
              QStringLiteral("Leo"));
 }
 
@@ -943,7 +943,7 @@ void RisingScreensTest::altKeysOpenTheScreensOwnMenus() {
     control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
     QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     settle();
-    frmRisingSignDisplay* display = frmRisingSignDisplay::existing();
+    frmRisingSignDisplay* display = TestSupport::risingResult();
     QVERIFY(display);
     control<QPushButton>(display, "cmdExit")->setFocus();
     QTest::keyClick(control<QPushButton>(display, "cmdExit"), Qt::Key_H, Qt::AltModifier);
@@ -957,7 +957,7 @@ void RisingScreensTest::accessibleNames() {
     frmRisingSignDisplay* display =
         runWith(QStringLiteral("ANN"), 15, 8, 1985, QStringLiteral("10am-noon"));
     QVERIFY(display);
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    frmRisingSignMain* input = TestSupport::risingInput();
     struct Input {
         QWidget* widget;
         QString name;

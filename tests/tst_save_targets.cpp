@@ -10,6 +10,7 @@
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/FileDialog.h"
 #include "ui/shared/MessageBox.h"
+#include "ui/vedic/frmVedicAscendantResult.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QDir>
@@ -59,19 +60,19 @@ private slots:
     void init() {
         MessageBox::clearShownMessages();
         modLagnaInformation::FillLagnaInformation("Thula");
-        result_ = new ChildScreen(*main_, QStringLiteral("frmVedicAscendantResult"),
-                                  QStringLiteral("ZT Vedic Ascendant"));
-        result_->showScreen();
+        main_->calculator<VedicCalculator>()->ShowResult(modLagnaInformation::LagnaInformation,
+                                                         CurrentReading);
+        result_ = TestSupport::vedicResult();
     }
 
     void cleanup() {
         while (FileDialog::hasQueuedFileName())
             FileDialog::getSaveFileName(nullptr, {});
-        if (auto* report = frmVedicAscendantSave::existing())
+        if (auto* report = TestSupport::vedicReport())
             report->close();
         if (result_)
             result_->unloadScreen();
-        QTRY_VERIFY(!frmVedicAscendantSave::existing());
+        QTRY_VERIFY(!TestSupport::vedicReport());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -125,9 +126,8 @@ private slots:
             QDir(folder.path())
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 
-        OpenAscendantReport(result_->host(), result_, modLagnaInformation::LagnaInformation,
-                            CurrentReading);
-        QPointer<frmVedicAscendantSave> report = frmVedicAscendantSave::existing();
+        main_->calculator<VedicCalculator>()->OpenReport();
+        QPointer<frmVedicAscendantSave> report = TestSupport::vedicReport();
         QVERIFY(report);
         auto* press = report->findChild<QPushButton*>(button);
         QVERIFY(press);

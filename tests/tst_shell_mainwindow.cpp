@@ -4,6 +4,7 @@
 #include "app/StartUp.h"
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
+#include "core/LagnaInformation.h"
 #include "tests/support/TestSupport.h"
 #include "ui/shared/ChildScreen.h"
 #include "ui/shared/LinkLabel.h"
@@ -28,21 +29,21 @@ namespace {
 
 QStringList unloadLog;
 
-// A calculator screen as far as the main window can tell: a child screen with one of the
-// calculator names, which notes when its closing steps run.
-class FakeCalculatorScreen : public ChildScreen {
+// Notes when a calculator screen starts to close, and whether the main window was still open
+// then.
+class UnloadWatcher : public QObject {
 public:
-    explicit FakeCalculatorScreen(const QString& name)
-        : ChildScreen(*TestSupport::existingMainWindow(), name, name) {
-        resize(320, 200);
-    }
+    using QObject::QObject;
 
 protected:
-    void Form_Unload() override {
-        frmMDI* main = TestSupport::existingMainWindow();
-        unloadLog << objectName() + (main && main->isVisible() ? QStringLiteral(" with main")
-                                                               : QStringLiteral(" after main"));
-        ChildScreen::Form_Unload();
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            frmMDI* main = TestSupport::existingMainWindow();
+            unloadLog << watched->objectName() + (main && main->isVisible()
+                                                      ? QStringLiteral(" with main")
+                                                      : QStringLiteral(" after main"));
+        }
+        return false;
     }
 };
 
@@ -66,10 +67,38 @@ private:
     QPointer<frmMDI> main;
     int ends = 0;
 
-    FakeCalculatorScreen* openFakeScreen(const QString& name) {
-        auto* screen = new FakeCalculatorScreen(name);
-        screen->showScreen();
+    // Opens one calculator screen, alone, through its calculator, and watches it close.
+    QPointer<ChildScreen> openScreen(const QString& name) {
+        RisingCalculator* rising = main->calculator<RisingCalculator>();
+        VedicCalculator* vedic = main->calculator<VedicCalculator>();
+        ChildScreen* screen = nullptr;
+        if (name == QLatin1String("frmRisingSignMain")) {
+            screen = rising->ShowInput();
+        } else if (name == QLatin1String("frmRisingSignDisplay")) {
+            rising->Calculate(1, 1, QStringLiteral("4am-6am"));
+            screen = main->currentScreen();
+        } else if (name == QLatin1String("frmVedicAscendantMain")) {
+            screen = vedic->ShowInput();
+        } else if (name == QLatin1String("frmVedicAscendantResult")) {
+            vedic->ShowResult(zenthari::LagnaCatalogueEntry(0), {});
+            screen = main->currentScreen();
+        }
+        if (screen && screen->objectName() == name)
+            screen->installEventFilter(new UnloadWatcher(screen));
+        else
+            qFatal("no screen %s", qPrintable(name));
         return screen;
+    }
+    // An item of the main window's own menus, not of a screen's.
+    QAction* mainWindowAction(const QString& name) const {
+        for (QAction* action : main->findChildren<QAction*>(name)) {
+            QObject* owner = action->parent();
+            while (owner && !qobject_cast<ChildScreen*>(owner))
+                owner = owner->parent();
+            if (!owner)
+                return action;
+        }
+        qFatal("no menu item %s", qPrintable(name));
     }
     QList<QMdiSubWindow*> openChildWindows() const {
         QList<QMdiSubWindow*> open;
@@ -385,7 +414,7 @@ private slots:
         QVERIFY(recorder.urls.isEmpty());
 
         // With a calculator screen open, the click only closes it.
-        QPointer<FakeCalculatorScreen> screen = openFakeScreen("frmRisingSignMain");
+        QPointer<ChildScreen> screen = openScreen("frmRisingSignMain");
         main->ShowWelcomePanel();
         QTest::mouseClick(control<LinkLabel>(main, QStringLiteral("lblCaption_%1").arg(index)),
                           Qt::LeftButton);
@@ -407,8 +436,8 @@ private slots:
     void calculatorChoicesCloseScreensInOrderAndHideThePanel() {
         QFETCH(QString, control);
         // Opened in the reverse of the order they must close in.
-        QPointer<FakeCalculatorScreen> vedic = openFakeScreen("frmVedicAscendantResult");
-        QPointer<FakeCalculatorScreen> rising = openFakeScreen("frmRisingSignDisplay");
+        QPointer<ChildScreen> vedic = openScreen("frmVedicAscendantResult");
+        QPointer<ChildScreen> rising = openScreen("frmRisingSignDisplay");
         main->ShowWelcomePanel();
         QTest::mouseClick(main->findChild<QWidget*>(control), Qt::LeftButton);
         QCOMPARE(unloadLog, (QStringList{"frmRisingSignDisplay with main",
@@ -421,7 +450,7 @@ private slots:
     // Maximized, a screen keeps its own title bar with full-size window buttons; the main window's
     // menu bar gets none of them as small icons in its corners.
     void maximizedScreenKeepsItsWindowButtons() {
-        FakeCalculatorScreen* screen = openFakeScreen("frmRisingSignMain");
+        QPointer<ChildScreen> screen = openScreen("frmRisingSignMain");
         QMdiSubWindow* sub = screen->subWindow();
         const int titleBar = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
         sub->showMaximized();
@@ -436,7 +465,7 @@ private slots:
     }
 
     void placeScreenCentresAtTheTop() {
-        FakeCalculatorScreen* screen = openFakeScreen("frmRisingSignMain");
+        QPointer<ChildScreen> screen = openScreen("frmRisingSignMain");
         QMdiSubWindow* sub = screen->subWindow();
         QVERIFY(sub);
         PlaceAtTopCentre(sub);
@@ -485,7 +514,7 @@ private slots:
         main->HideWelcomePanel();
         QVERIFY(!main->isWelcomePanelVisible());
         // A screen that closes brings the panel back.
-        FakeCalculatorScreen* screen = openFakeScreen("frmVedicAscendantMain");
+        QPointer<ChildScreen> screen = openScreen("frmVedicAscendantMain");
         screen->unloadScreen();
         QVERIFY(main->isWelcomePanelVisible());
         main->resize(900, 650);
@@ -502,12 +531,12 @@ private slots:
     void everyWayOutEndsTheProgram() {
         QFETCH(QString, way);
         MessageBox::clearShownMessages();
-        QPointer<FakeCalculatorScreen> vedic = openFakeScreen("frmVedicAscendantMain");
-        QPointer<FakeCalculatorScreen> rising = openFakeScreen("frmRisingSignDisplay");
+        QPointer<ChildScreen> vedic = openScreen("frmVedicAscendantMain");
+        QPointer<ChildScreen> rising = openScreen("frmRisingSignDisplay");
         if (way == "cmdMdiExit")
             QTest::mouseClick(control<QPushButton>(main, "cmdMdiExit"), Qt::LeftButton);
         else if (way == "mnuExit")
-            main->findChild<QAction*>("mnuExit")->trigger();
+            mainWindowAction("mnuExit")->trigger();
         else
             main->close();
         QCOMPARE(ends, 1);

@@ -59,11 +59,11 @@ Outcome outcome() {
     Outcome o;
     for (const MessageBox::Shown& m : MessageBox::shownMessages())
         o.messages << m.text + (m.icon == MessageBox::Icon::Critical ? " (critical)" : "");
-    if (frmVedicAscendantMain* input = frmVedicAscendantMain::existing()) {
+    if (frmVedicAscendantMain* input = TestSupport::vedicInput()) {
         o.inputShown = input->isScreenVisible();
         o.name = control<QLineEdit>(input, "txtName")->text();
     }
-    if (frmVedicAscendantResult* result = frmVedicAscendantResult::existing()) {
+    if (frmVedicAscendantResult* result = TestSupport::vedicResult()) {
         o.resultShown = result->isScreenVisible();
         o.sign = control<QLabel>(result, "lblVedicName")->text();
     }
@@ -94,7 +94,7 @@ private:
         settle();
     }
     QString shownSign() const {
-        frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+        frmVedicAscendantResult* result = TestSupport::vedicResult();
         return result && result->isScreenVisible() ? control<QLabel>(result, "lblVedicName")->text()
                                                    : QString();
     }
@@ -190,11 +190,11 @@ private slots:
             control<QPushButton>(TestSupport::existingMainWindow(), "cmdSelectOption_0"),
             Qt::LeftButton);
         settle();
-        QVERIFY(frmRisingSignMain::existing());
+        QVERIFY(TestSupport::risingInput());
         MessageBox::clearShownMessages();
         openFromOutside(path);
         QCOMPARE(outcome(), byButton);
-        QVERIFY(!frmRisingSignMain::existing());
+        QVERIFY(!TestSupport::risingInput());
         QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
     }
 

@@ -38,7 +38,7 @@ private:
 
     QString at(const QString& name) const { return dir.filePath(name); }
     QString shownSign() const {
-        frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+        frmVedicAscendantResult* result = TestSupport::vedicResult();
         return result && result->isScreenVisible() ? control<QLabel>(result, "lblVedicName")->text()
                                                    : QString();
     }
@@ -62,11 +62,11 @@ private:
             control<QPushButton>(main, "cmdSelectOption_0")->click();
             settle();
             if (screen == Screen::RisingResult) {
-                control<QLineEdit>(frmRisingSignMain::existing(), "txtName")
+                control<QLineEdit>(TestSupport::risingInput(), "txtName")
                     ->setText(QStringLiteral("ANN"));
-                control<QPushButton>(frmRisingSignMain::existing(), "cmdProceed")->click();
+                control<QPushButton>(TestSupport::risingInput(), "cmdProceed")->click();
                 settle();
-                QVERIFY(frmRisingSignDisplay::existing());
+                QVERIFY(TestSupport::risingResult());
             }
             break;
         case Screen::VedicInput:
@@ -260,7 +260,7 @@ private slots:
         QTRY_COMPARE(opened, QStringList{at("x.ved")});
         settle();
         QCOMPARE(shownSign(), QStringLiteral("Vrishabha"));
-        QVERIFY(!frmRisingSignMain::existing());
+        QVERIFY(!TestSupport::risingInput());
 
         opened.clear();
         QVERIFY(drop(control<QWidget>(main, "Picture1"),

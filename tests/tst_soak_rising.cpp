@@ -23,7 +23,7 @@ void RisingSoakTest::initTestCase() {
 }
 
 void RisingSoakTest::risingSignCycles() {
-    TestSupport::existingMainWindow()->OpenCalculator(0);
+    TestSupport::existingMainWindow()->OpenCalculator(*TestSupport::risingCalculator());
     settle();
     QLineEdit* name = control<QLineEdit>("frmRisingSignMain", "txtName");
     QVERIFY(name);

@@ -33,7 +33,7 @@ void VedicSoakTest::vedicAscendantCycles() {
     QVERIFY(folder.isValid());
     const QStringList fileNames = {"reading-a.ved", "reading-b.ved"};
 
-    TestSupport::existingMainWindow()->OpenCalculator(1);
+    TestSupport::existingMainWindow()->OpenCalculator(*TestSupport::vedicCalculator());
     settle();
     const std::pair<const char*, const char*> entries[] = {
         {"txtName", "ANITA"}, {"txtLonD", "77"}, {"txtLonM", "12"}, {"txtLonS", "30"},

@@ -72,6 +72,7 @@ private slots:
     void cleanup();
 
     void saveThenOpenRestoresTheReading();
+    void calculatorOpensReadingStraightIntoItsResult();
     void extraLinesAreNotRead();
     void threeLineFileStopsAtLongitude();
     void monthOfAnotherLanguage_data();
@@ -159,7 +160,7 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QCOMPARE(RecentReadings::Readings().value(0), path);
 
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     QVERIFY(result);
     QVERIFY(result->isScreenVisible());
     QVERIFY(!input->isScreenVisible());
@@ -190,14 +191,61 @@ void VedicFileTest::saveThenOpenRestoresTheReading() {
     QCOMPARE(readBytes(path), bytes);
 }
 
+// With nothing of the calculator open, a reading handed to it opens straight into its result;
+// the entries wait behind it for Back, and a file it cannot read is refused over the entries.
+void VedicFileTest::calculatorOpensReadingStraightIntoItsResult() {
+    frmMDI* main = TestSupport::existingMainWindow();
+    main->CloseCalculatorScreens();
+    settle();
+    QVERIFY(main->isWelcomePanelVisible());
+    QVERIFY(!TestSupport::vedicInput());
+    const QString path = pathFor("straight.ved");
+    writeBytes(path, bytesOf(sampleReading()));
+
+    VedicCalculator* calculator = TestSupport::vedicCalculator();
+    calculator->OpenReading(path);
+    settle();
+    QVERIFY(MessageBox::shownMessages().isEmpty());
+    frmVedicAscendantResult* result = calculator->result();
+    QVERIFY(result);
+    QVERIFY(result->isScreenVisible());
+    QCOMPARE(main->currentScreen(), result);
+    QVERIFY(!main->isWelcomePanelVisible());
+    QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), QStringLiteral("Vrishabha"));
+    QVERIFY(zenthari::CurrentReading == sampleReading());
+    QCOMPARE(zenthari::modLagnaInformation::LagnaInformation.VedicName, "Vrishabha");
+    frmVedicAscendantMain* entries = calculator->input();
+    QVERIFY(entries);
+    QVERIFY(!entries->isScreenVisible());
+
+    QTest::mouseClick(control<QPushButton>(result, "cmdBack"), Qt::LeftButton);
+    settle();
+    QVERIFY(!calculator->result());
+    QCOMPARE(calculator->input(), entries);
+    QVERIFY(entries->isScreenVisible());
+    QCOMPARE(control<QLineEdit>(entries, "txtName")->text(), QStringLiteral("Chloé Asha"));
+
+    // Not a reading: nothing is calculated, and the person learns why over the entries.
+    main->CloseCalculatorScreens();
+    settle();
+    const QString bad = pathFor("straight-bad.ved");
+    writeBytes(bad, QByteArray(64, '\0'));
+    calculator->OpenReading(bad);
+    settle();
+    QCOMPARE(MessageBox::shownMessages().size(), 1);
+    QVERIFY(MessageBox::shownMessages().first().text.contains(QDir::toNativeSeparators(bad)));
+    QVERIFY(!calculator->result());
+    QVERIFY(calculator->input() && calculator->input()->isScreenVisible());
+}
+
 void VedicFileTest::extraLinesAreNotRead() {
     const QString path = pathFor("extra.ved");
     writeBytes(path, bytesOf(sampleReading()) + "more\r\nlines\r\n\r\nafter\rthe end");
     open(path);
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QVERIFY(frmVedicAscendantResult::existing());
+    QVERIFY(TestSupport::vedicResult());
     QVERIFY(zenthari::CurrentReading == sampleReading());
-    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(),
+    QCOMPARE(control<QLabel>(TestSupport::vedicResult(), "lblVedicName")->text(),
              QStringLiteral("Vrishabha"));
 }
 
@@ -220,7 +268,7 @@ void VedicFileTest::threeLineFileStopsAtLongitude() {
     open(path);
 
     QCOMPARE(shownTexts(), QStringList{"Please Enter Degree of Longitude"});
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
     QVERIFY(input->isScreenVisible());
     QTRY_COMPARE(QApplication::focusWidget(),
                  static_cast<QWidget*>(control<QLineEdit>(input, "txtLonD")));
@@ -295,7 +343,7 @@ void VedicFileTest::monthOfAnotherLanguage() {
                                 "read, so the reading was not calculated. Choose the month of "
                                 "birth in the list, then press \"Find My Vedic Ascendant\".")
                      .arg(month));
-        QVERIFY(!frmVedicAscendantResult::existing());
+        QVERIFY(!TestSupport::vedicResult());
         QVERIFY(input->isScreenVisible());
         QCOMPARE(months->currentIndex(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(months));
@@ -306,7 +354,7 @@ void VedicFileTest::monthOfAnotherLanguage() {
     }
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(months->currentIndex(), shown - 1);
-    QVERIFY(frmVedicAscendantResult::existing());
+    QVERIFY(TestSupport::vedicResult());
     QCOMPARE(QString::fromStdString(zenthari::CurrentReading.Month), months->currentText());
     // The sign of that month, not of the one the list showed before.
     const auto sign = zenthari::ComputeLagnaSign(shown, 15, 10, 30);
@@ -347,7 +395,7 @@ void VedicFileTest::charactersTheFileCannotHoldAreDropped() {
     open(path);
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), comesBack);
-    QVERIFY(frmVedicAscendantResult::existing());
+    QVERIFY(TestSupport::vedicResult());
 }
 
 void VedicFileTest::cancelChangesNothing() {
@@ -356,7 +404,7 @@ void VedicFileTest::cancelChangesNothing() {
     open(QString());
     QVERIFY(MessageBox::shownMessages().isEmpty());
     QVERIFY(input->isScreenVisible());
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
     QCOMPARE(control<QComboBox>(input, "cboYear")->currentIndex(), 3);
 }
@@ -380,7 +428,7 @@ void VedicFileTest::wrongEndingIsRefused() {
     open(path);
     if (!refused) {
         QVERIFY(MessageBox::shownMessages().isEmpty());
-        QVERIFY(frmVedicAscendantResult::existing());
+        QVERIFY(TestSupport::vedicResult());
         return;
     }
     QCOMPARE(shownTexts(), QStringList{"Please Check The File."});
@@ -388,7 +436,7 @@ void VedicFileTest::wrongEndingIsRefused() {
     QCOMPARE(MessageBox::shownMessages().first().title, QStringLiteral("Zenthari"));
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Ravi"));
     QVERIFY(control<QRadioButton>(input, "optLong_0")->isChecked());
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
 }
 
 // Each row: a file that is not a reading, made by kind, and the reason the message gives.
@@ -487,7 +535,7 @@ void VedicFileTest::hostileFiles() {
              qPrintable(shown.text));
     QVERIFY2(shown.text.contains(reason), qPrintable(shown.text));
     QVERIFY(shown.text.endsWith(QStringLiteral("The entries on the screen are as they were.")));
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
     QVERIFY(input->isScreenVisible());
     // Every entry as it was typed.
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Ravi Kumar"));
@@ -522,12 +570,12 @@ void VedicFileTest::randomBytesNeverCrash() {
         writeBytes(path, bytes);
         MessageBox::clearShownMessages();
         if (!input->isScreenVisible()) {
-            control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
+            control<QPushButton>(TestSupport::vedicResult(), "cmdBack")->click();
             settle();
         }
         open(path);
         if (MessageBox::shownMessages().isEmpty()) {
-            QVERIFY(frmVedicAscendantResult::existing());
+            QVERIFY(TestSupport::vedicResult());
         } else {
             QCOMPARE(MessageBox::shownMessages().size(), 1);
             const QString text = MessageBox::shownMessages().first().text;
@@ -546,8 +594,8 @@ void VedicFileTest::storedNonDigitsStayEditable() {
     open(path);
     // No range or digit check on stored coordinates: the reading is calculated.
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QVERIFY(frmVedicAscendantResult::existing());
-    control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
+    QVERIFY(TestSupport::vedicResult());
+    control<QPushButton>(TestSupport::vedicResult(), "cmdBack")->click();
     settle();
 
     QLineEdit* box = control<QLineEdit>(input, "txtLonD");

@@ -297,7 +297,7 @@ void VedicInputTest::checksRunInOrder() {
     // The menu leaves the focus where it was, as a button press would not.
     control<QAction>(screen, "mnuCalculate")->trigger();
     settle();
-    frmVedicAscendantResult* result = frmVedicAscendantResult::existing();
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     if (message.isEmpty()) {
         QVERIFY(MessageBox::shownMessages().isEmpty());
         QVERIFY(result);
@@ -349,8 +349,8 @@ void VedicInputTest::calculateMenuDoesWhatTheButtonDoes() {
     control<QAction>(screen, "mnuCalculate")->trigger();
     settle();
     QVERIFY(MessageBox::shownMessages().isEmpty());
-    QVERIFY(frmVedicAscendantResult::existing());
-    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(),
+    QVERIFY(TestSupport::vedicResult());
+    QCOMPARE(control<QLabel>(TestSupport::vedicResult(), "lblVedicName")->text(),
              QStringLiteral("Vrishabha"));
     QVERIFY(!screen->isScreenVisible());
     QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
@@ -501,7 +501,7 @@ void VedicInputTest::onlyMonthDayAndTimeChooseTheSign() {
     const zenthari::ReadingRecord before = zenthari::CurrentReading;
     const zenthari::LagnaRecord signBefore = zenthari::modLagnaInformation::LagnaInformation;
     QCOMPARE(QString::fromStdString(signBefore.VedicName), QStringLiteral("Vrishabha"));
-    control<QPushButton>(frmVedicAscendantResult::existing(), "cmdBack")->click();
+    control<QPushButton>(TestSupport::vedicResult(), "cmdBack")->click();
     settle();
 
     bool recorded = true; // the change shows in the reading

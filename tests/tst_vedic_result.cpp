@@ -74,7 +74,7 @@ void VedicResultTest::init() {
 }
 
 void VedicResultTest::cleanup() {
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+    if (frmVedicAscendantSave* report = TestSupport::vedicReport())
         report->close();
     TestSupport::existingMainWindow()->CloseCalculatorScreens();
     settle();
@@ -401,9 +401,8 @@ void VedicResultTest::picturesBySign() {
 }
 
 void VedicResultTest::neverFilledRecordShowsEmptyScreen() {
-    frmVedicAscendantResult* result =
-        frmVedicAscendantResult::instance(*TestSupport::existingMainWindow(), {}, {});
-    result->showScreen();
+    TestSupport::vedicCalculator()->ShowResult({}, {});
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
     QCOMPARE(control<QTabWidget>(result, "SST")->tabText(6), QStringLiteral("Lucky for "));
     QCOMPARE(control<QLabel>(result, "lblVedicName")->text(), QString());
     QCOMPARE(control<PictureLabel>(result, "picLagna")->picturePath(),
@@ -443,7 +442,7 @@ void VedicResultTest::backThenNewCalculationShowsFreshScreen() {
     // The menu's Back does the same.
     control<QAction>(second, "mnuBack")->trigger();
     settle();
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
     QVERIFY(input->isScreenVisible());
     QVERIFY(!TestSupport::existingMainWindow()->isWelcomePanelVisible());
 }
@@ -454,10 +453,10 @@ void VedicResultTest::closeBoxLeavesWelcomePanel() {
     QVERIFY(result->subWindow());
     result->subWindow()->close();
     settle();
-    QVERIFY(!frmVedicAscendantResult::existing());
+    QVERIFY(!TestSupport::vedicResult());
     QVERIFY(TestSupport::existingMainWindow()->isWelcomePanelVisible());
     // The input screen stays hidden and keeps its entries.
-    QCOMPARE(frmVedicAscendantMain::existing(), input);
+    QCOMPARE(TestSupport::vedicInput(), input);
     QVERIFY(!input->isScreenVisible());
     QCOMPARE(control<QLineEdit>(input, "txtName")->text(), QStringLiteral("Asha"));
 }
@@ -494,7 +493,7 @@ void VedicResultTest::saveOpensTheReportWhoseReadingReopens() {
 
     // Save and its menu item open the report in front of the screen, which stays as it was.
     QTest::mouseClick(control<QPushButton>(result, "cmdSave"), Qt::LeftButton);
-    QPointer<frmVedicAscendantSave> report = frmVedicAscendantSave::existing();
+    QPointer<frmVedicAscendantSave> report = TestSupport::vedicReport();
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QVERIFY(report->isModal());
@@ -516,8 +515,8 @@ void VedicResultTest::saveOpensTheReportWhoseReadingReopens() {
     QVERIFY(!report);
     QVERIFY(result->isScreenVisible());
     control<QAction>(result, "mnuSave")->trigger();
-    QVERIFY(frmVedicAscendantSave::existing());
-    frmVedicAscendantSave::existing()->close();
+    QVERIFY(TestSupport::vedicReport());
+    TestSupport::vedicReport()->close();
     settle();
 
     frmVedicAscendantMain* fresh = openCalculator();
@@ -528,8 +527,8 @@ void VedicResultTest::saveOpensTheReportWhoseReadingReopens() {
     QTest::mouseClick(control<QPushButton>(fresh, "cmdOpen"), Qt::LeftButton);
     settle();
     QCOMPARE(zenthari::CurrentReading, calculated);
-    QVERIFY(frmVedicAscendantResult::existing());
-    QCOMPARE(control<QLabel>(frmVedicAscendantResult::existing(), "lblVedicName")->text(), sign);
+    QVERIFY(TestSupport::vedicResult());
+    QCOMPARE(control<QLabel>(TestSupport::vedicResult(), "lblVedicName")->text(), sign);
     QVERIFY(control<QRadioButton>(fresh, "optLong_1")->isChecked());
     QVERIFY(control<QRadioButton>(fresh, "optLat_1")->isChecked());
     input = fresh;

@@ -71,7 +71,7 @@ inline frmVedicAscendantMain* openCalculator() {
     [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(main);
     QTest::mouseClick(control<QPushButton>(main, "cmdSelectOption_1"), Qt::LeftButton);
     settle();
-    return frmVedicAscendantMain::existing();
+    return TestSupport::vedicInput();
 }
 
 struct Birth {
@@ -123,7 +123,7 @@ inline void enter(frmVedicAscendantMain* s, const Birth& b) {
 inline frmVedicAscendantResult* calculate(frmVedicAscendantMain* s) {
     QTest::mouseClick(control<QPushButton>(s, "cmdCalculate"), Qt::LeftButton);
     settle();
-    return frmVedicAscendantResult::existing();
+    return TestSupport::vedicResult();
 }
 
 inline QStringList shownTexts() {

@@ -3,8 +3,10 @@
 #include "app/frmAbout.h"
 #include "app/frmMDI.h"
 #include "ui/manual/frmManual.h"
+#include "ui/rising/RisingCalculator.h"
 #include "ui/shared/MessageBox.h"
 #include "ui/shared/modHelp.h"
+#include "ui/vedic/VedicCalculator.h"
 #include "ui/vedic/frmVedicAscendantSave.h"
 
 #include <QApplication>
@@ -87,10 +89,45 @@ frmMDI* existingMainWindow() {
     return nullptr;
 }
 
+RisingCalculator* risingCalculator() {
+    frmMDI* main = existingMainWindow();
+    return main ? main->calculator<RisingCalculator>() : nullptr;
+}
+
+VedicCalculator* vedicCalculator() {
+    frmMDI* main = existingMainWindow();
+    return main ? main->calculator<VedicCalculator>() : nullptr;
+}
+
+frmRisingSignMain* risingInput() {
+    RisingCalculator* calculator = risingCalculator();
+    return calculator ? calculator->input() : nullptr;
+}
+
+frmRisingSignDisplay* risingResult() {
+    RisingCalculator* calculator = risingCalculator();
+    return calculator ? calculator->result() : nullptr;
+}
+
+frmVedicAscendantMain* vedicInput() {
+    VedicCalculator* calculator = vedicCalculator();
+    return calculator ? calculator->input() : nullptr;
+}
+
+frmVedicAscendantResult* vedicResult() {
+    VedicCalculator* calculator = vedicCalculator();
+    return calculator ? calculator->result() : nullptr;
+}
+
+frmVedicAscendantSave* vedicReport() {
+    VedicCalculator* calculator = vedicCalculator();
+    return calculator ? calculator->report() : nullptr;
+}
+
 void closeMainWindow(frmMDI* window) {
     if (frmAbout* about = frmAbout::existing())
         about->close();
-    if (frmVedicAscendantSave* report = frmVedicAscendantSave::existing())
+    if (frmVedicAscendantSave* report = vedicReport())
         report->close();
     if (frmManual* manual = frmManual::existing())
         manual->close();

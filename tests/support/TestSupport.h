@@ -1,11 +1,19 @@
 #pragma once
 
+#include "ui/rising/RisingCalculator.h"
+#include "ui/vedic/VedicCalculator.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 class frmMDI;
+class frmRisingSignDisplay;
+class frmRisingSignMain;
+class frmVedicAscendantMain;
+class frmVedicAscendantResult;
+class frmVedicAscendantSave;
 
 // Records every address the program hands to the desktop instead of opening a browser.
 // Create one per test; it unregisters itself before it dies.
@@ -39,6 +47,17 @@ bool reactivate(QWidget* window);
 
 // The program's main window among the top-level windows, or null when there is none.
 frmMDI* existingMainWindow();
+
+// The main window's calculators, or null when there is no main window.
+RisingCalculator* risingCalculator();
+VedicCalculator* vedicCalculator();
+// Their screens and the report while they are open, as the calculators give them; null when
+// they are not open or there is no main window.
+frmRisingSignMain* risingInput();
+frmRisingSignDisplay* risingResult();
+frmVedicAscendantMain* vedicInput();
+frmVedicAscendantResult* vedicResult();
+frmVedicAscendantSave* vedicReport();
 
 // Ends a test's main window as the program ends it, whatever the test left open: the About box,
 // the report and the manual close, the calculator screens close in their order (each runs its

@@ -184,7 +184,7 @@ void ScreenReaderEventsTest::cleanup() {
 frmRisingSignDisplay* ScreenReaderEventsTest::risingResult() {
     QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
     VedicTest::settle();
-    frmRisingSignMain* input = frmRisingSignMain::existing();
+    frmRisingSignMain* input = TestSupport::risingInput();
     if (!input)
         return nullptr;
     control<QLineEdit>(input, "txtName")->setText(QStringLiteral("ANN"));
@@ -193,7 +193,7 @@ frmRisingSignDisplay* ScreenReaderEventsTest::risingResult() {
     control<QComboBox>(input, "cmbTime")->setCurrentText(QStringLiteral("10am-noon"));
     QTest::mouseClick(control<QPushButton>(input, "cmdProceed"), Qt::LeftButton);
     VedicTest::settle();
-    return frmRisingSignDisplay::existing();
+    return TestSupport::risingResult();
 }
 
 frmVedicAscendantResult* ScreenReaderEventsTest::vedicResult() {
@@ -260,7 +260,7 @@ void ScreenReaderEventsTest::handedOverReadingIsAnnounced() {
     heard.clear();
     mdi_->OpenSavedReading(path);
     VedicTest::settle();
-    QVERIFY(frmVedicAscendantResult::existing());
+    QVERIFY(TestSupport::vedicResult());
     QTest::qWait(50);
     QCOMPARE(announcements(), QStringList{});
 
@@ -373,7 +373,7 @@ void ScreenReaderEventsTest::listsGiveTheirCaptionsAndEntry() {
     if (rising) {
         QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
         VedicTest::settle();
-        screen = frmRisingSignMain::existing();
+        screen = TestSupport::risingInput();
     } else {
         screen = VedicTest::openCalculator();
     }
@@ -447,7 +447,7 @@ void ScreenReaderEventsTest::tabGoesRoundEachScreen() {
     case 0:
         QTest::mouseClick(control<QPushButton>(mdi_, "cmdSelectOption_0"), Qt::LeftButton);
         VedicTest::settle();
-        shown = frmRisingSignMain::existing();
+        shown = TestSupport::risingInput();
         break;
     case 1:
         shown = risingResult();

@@ -2,7 +2,6 @@
 
 #include "core/RisingSignProfile.h"
 #include "ui/rising/SignImageList.h"
-#include "ui/rising/frmRisingSignMain.h"
 #include "ui/shared/ContentClipboard.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -30,19 +29,6 @@
 
 #include <optional>
 #include <utility>
-
-namespace {
-ScreenSlot<frmRisingSignDisplay> theScreen;
-
-} // namespace
-
-frmRisingSignDisplay* frmRisingSignDisplay::instance(ScreenHost& host) {
-    return theScreen.instance([&host] { return new frmRisingSignDisplay(host); });
-}
-
-frmRisingSignDisplay* frmRisingSignDisplay::existing() {
-    return theScreen.existing();
-}
 
 frmRisingSignDisplay::frmRisingSignDisplay(ScreenHost& host)
     : ChildScreen(host, QStringLiteral("frmRisingSignDisplay"),
@@ -273,7 +259,7 @@ void frmRisingSignDisplay::ShowResult(const QString& sunSign, const QString& ris
 }
 
 void frmRisingSignDisplay::cmdBack_Click() {
-    replaceWith(frmRisingSignMain::existing(), Leaving::Unload);
+    emit backRequested();
 }
 
 void frmRisingSignDisplay::cmdExit_Click() {

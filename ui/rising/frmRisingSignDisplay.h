@@ -12,18 +12,21 @@ class QPlainTextEdit;
 class QPushButton;
 class SignImageList;
 
-// The result screen of the Western rising sign finder. It only shows what the input screen's
-// run writes into it: the two signs, the rising sign's ten short values, its picture and five
-// texts. Back returns to the input screen; Exit closes the finder's result.
+// The result screen of the Western rising sign finder. It only shows what a run writes into it:
+// the two signs, the rising sign's ten short values, its picture and five texts. Back asks for
+// the input screen again; Exit closes the finder's result.
 class frmRisingSignDisplay : public ChildScreen {
     Q_OBJECT
 public:
-    static frmRisingSignDisplay* instance(ScreenHost& host);
-    static frmRisingSignDisplay* existing();
+    explicit frmRisingSignDisplay(ScreenHost& host);
 
     // Shows the result of a run: the sun sign, the rising sign and the rising sign's profile,
     // its picture from images. Every control is written, so nothing of an earlier run remains.
     void ShowResult(const QString& sunSign, const QString& risingSign, const SignImageList& images);
+
+signals:
+    // The person asked to go back to the entries.
+    void backRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +38,6 @@ private:
     // The side of the sign's picture, in pixels of the screen's scale.
     static constexpr int PictureSize = 200;
 
-    explicit frmRisingSignDisplay(ScreenHost& host);
     void createControls();
     void createMenus();
     QPlainTextEdit* createTextBox(const char* name);

@@ -2,12 +2,10 @@
 
 #include "core/BirthDate.h"
 #include "core/RisingSign.h"
-#include "core/RisingSignProfile.h"
 #include "core/SignCatalogue.h"
 #include "io/TextConversion.h"
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/RisingSignEntries.h"
-#include "ui/rising/frmRisingSignDisplay.h"
 #include "ui/shared/ChoiceList.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
@@ -29,28 +27,15 @@
 #include <QVBoxLayout>
 
 namespace {
-ScreenSlot<frmRisingSignMain> theScreen;
-
 const QString OnlyAlphabetMessage = QStringLiteral("Please Enter Only Alphabet !");
 } // namespace
-
-frmRisingSignMain* frmRisingSignMain::instance(ScreenHost& host) {
-    return theScreen.instance([&host] {
-        auto* screen = new frmRisingSignMain(host);
-        screen->Form_Load();
-        return screen;
-    });
-}
-
-frmRisingSignMain* frmRisingSignMain::existing() {
-    return theScreen.existing();
-}
 
 frmRisingSignMain::frmRisingSignMain(ScreenHost& host)
     : ChildScreen(host, QStringLiteral("frmRisingSignMain"),
                   QStringLiteral("ZT Zodiac Rising Sign")) {
     createControls();
     createMenus();
+    Form_Load();
 }
 
 void frmRisingSignMain::createControls() {
@@ -243,21 +228,10 @@ bool frmRisingSignMain::ValidateInput() {
 }
 
 void frmRisingSignMain::cmdProceed_Click() {
-    namespace rising = zenthari::modRisingSign;
     if (!ValidateInput())
         return;
-    rising::SunSign =
-        zenthari::FindSunSign(cmbMonth->currentIndex() + 1, cmbDate->currentIndex() + 1);
-    rising::TimeWindow = cmbTime->currentText().toStdString();
-    rising::RisingSignKey = rising::MakeRisingSignKey(rising::SunSign, rising::TimeWindow);
-
-    rising::FindRisingSign();
-
-    frmRisingSignDisplay* display = frmRisingSignDisplay::instance(host());
-    display->ShowResult(QString::fromStdString(rising::SunSign),
-                        QString::fromStdString(rising::RisingSign), IMGSign);
-
-    replaceWith(display, Leaving::Hide);
+    emit proceedRequested(cmbMonth->currentIndex() + 1, cmbDate->currentIndex() + 1,
+                          cmbTime->currentText());
 }
 
 void frmRisingSignMain::cmdExit_Click() {

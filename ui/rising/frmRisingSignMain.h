@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/rising/SignImageList.h"
 #include "ui/shared/ChildScreen.h"
 
-#include <QPointer>
+#include <optional>
 
 class LinkLabel;
 class NameTextBox;
@@ -13,28 +12,30 @@ class QLabel;
 class QPushButton;
 
 // The input screen of the Western rising sign finder: a name, a birth date and a two-hour
-// birth-time window. A run fills the result screen, hides this screen and shows the result;
-// the entries stay here for the result screen's Back.
+// birth-time window. It checks the entries; a run is its calculator's, and the entries stay here
+// for the result screen's Back.
 class frmRisingSignMain : public ChildScreen {
     Q_OBJECT
 public:
-    // The screen, created and loaded on first use.
-    static frmRisingSignMain* instance(ScreenHost& host);
-    // The screen while it is loaded, otherwise null.
-    static frmRisingSignMain* existing();
+    // A loaded screen, in its initial state.
+    explicit frmRisingSignMain(ScreenHost& host);
+
+signals:
+    // The person asked for a run, and the entries are good: the birth date's month and day
+    // (from 1) and the birth-time window as the list shows it.
+    void proceedRequested(int month, int day, const QString& timeWindow);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QWidget* firstFocus() const override;
 
 private:
-    explicit frmRisingSignMain(ScreenHost& host);
     void createControls();
     void createMenus();
     void Form_Load();
     std::optional<QChar> txtName_KeyPress(QChar typed);
     std::optional<QString> txtName_Paste(const QString& text);
-    // The run: validate, look up the signs, fill and show the result screen.
+    // The run: check the entries, then ask for the run.
     void cmdProceed_Click();
     bool ValidateInput();
     void cmdExit_Click();
@@ -58,7 +59,4 @@ private:
     QPushButton* cmdExit = nullptr;
     LinkLabel* lblFullBrand = nullptr;
     LinkLabel* lblCoBrand = nullptr;
-
-    // The sign pictures the result screen shows.
-    SignImageList IMGSign;
 };

@@ -88,8 +88,8 @@ private:
 // left edge when it is wider than the area).
 void PlaceAtTopCentre(QMdiSubWindow* window);
 
-// The one screen of a kind: created and loaded on first use, and created afresh once the
-// previous one has begun to close, so a closing screen is never reused.
+// A calculator's one screen of a kind: created and loaded on first use, and created afresh once
+// the previous one has begun to close, so a closing screen is never reused.
 template <typename Screen> class ScreenSlot {
 public:
     Screen* existing() const {

@@ -3,9 +3,9 @@
 class QMdiArea;
 class QWidget;
 
-// What a calculator screen may ask of the window that hosts it. The main window implements it
-// and hands it to the screens it opens; a screen hands it on to the screens it opens in turn.
-// The screens never know the main window itself.
+// What a calculator and its screens may ask of the window that hosts them. The main window
+// implements it and hands it to its calculators, which hand it to the screens they make. Neither
+// knows the main window itself.
 class ScreenHost {
 public:
     // The client area the screens are shown in.

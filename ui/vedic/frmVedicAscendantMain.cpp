@@ -2,10 +2,7 @@
 
 #include "io/TextConversion.h"
 
-#include "io/ReadingFileIO.h"
-#include "io/RecentReadings.h"
 #include "ui/shared/ChoiceList.h"
-#include "ui/shared/FileDialog.h"
 #include "ui/shared/LinkLabel.h"
 #include "ui/shared/Menus.h"
 #include "ui/shared/MessageBox.h"
@@ -15,16 +12,12 @@
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/PlaceLookupComponent.h"
-#include "ui/vedic/frmVedicAscendantResult.h"
 
-#include "common/ReadingFile.h"
 #include "core/LagnaInformation.h"
 #include "core/SignCatalogue.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +33,6 @@
 #include <QValidator>
 
 namespace {
-ScreenSlot<frmVedicAscendantMain> theScreen;
-
 QComboBox* chooseOnlyList(QWidget* parent, const QString& name, const QStringList& entries,
                           const QString& accessibleName) {
     auto* list = new ChoiceList(parent);
@@ -108,23 +99,12 @@ bool selectEntry(QComboBox* list, const std::string& value) {
 }
 } // namespace
 
-frmVedicAscendantMain* frmVedicAscendantMain::instance(ScreenHost& host) {
-    return theScreen.instance([&host] {
-        auto* screen = new frmVedicAscendantMain(host);
-        screen->Form_Load();
-        return screen;
-    });
-}
-
-frmVedicAscendantMain* frmVedicAscendantMain::existing() {
-    return theScreen.existing();
-}
-
 frmVedicAscendantMain::frmVedicAscendantMain(ScreenHost& host)
     : ChildScreen(host, QStringLiteral("frmVedicAscendantMain"),
                   QStringLiteral("ZT Vedic Ascendant")) {
     createControls();
     createMenus();
+    Form_Load();
 }
 
 void frmVedicAscendantMain::Form_Load() {
@@ -456,24 +436,18 @@ void frmVedicAscendantMain::ShowProblem(AscendantInput::Problem problem) {
         shown.focus->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVedicAscendantMain::cmdCalculate_Click() {
+std::optional<AscendantInput::Entries> frmVedicAscendantMain::CheckedEntries() {
     const AscendantInput::Entries entries = CurrentEntries();
     if (const auto problem = AscendantInput::ValidateAscendantInput(entries)) {
         ShowProblem(*problem);
-        return;
+        return std::nullopt;
     }
+    return entries;
+}
 
-    // The reading and the facts of its sign become the program's last reading.
-    const zenthari::ReadingRecord reading = AscendantInput::RecordReading(entries);
-    const zenthari::LagnaRecord lagna =
-        zenthari::LagnaCatalogueEntry(AscendantInput::ComputeEntriesSign(entries));
-    zenthari::CurrentReading = reading;
-    zenthari::modLagnaInformation::LagnaInformation = lagna;
-
-    // A result screen always starts afresh, so that it shows the reading just calculated.
-    if (frmVedicAscendantResult* old = frmVedicAscendantResult::existing())
-        old->unloadScreen();
-    replaceWith(frmVedicAscendantResult::instance(host(), lagna, reading), Leaving::Hide);
+void frmVedicAscendantMain::cmdCalculate_Click() {
+    if (const std::optional<AscendantInput::Entries> entries = CheckedEntries())
+        emit calculateRequested(*entries);
 }
 
 QWidget* frmVedicAscendantMain::firstFocus() const {
@@ -506,60 +480,23 @@ void frmVedicAscendantMain::cmdBrowser_Click() {
 }
 
 void frmVedicAscendantMain::cmdOpen_Click() {
-    OpenReadingFile();
+    emit openRequested();
 }
 
-void frmVedicAscendantMain::OpenReadingFile() {
-    const QString path = ChooseReadingFile(this);
-    if (path.isEmpty())
-        return;
-    OpenChosenReadingFile(path);
-}
-
-QString frmVedicAscendantMain::ChooseReadingFile(QWidget* parent) {
-    FileDialog::Options options;
-    options.title = QStringLiteral("Select the source file");
-    options.filter = QStringLiteral("ZT Free Vedic Ascendant (*.ved)");
-    options.defaultSuffix = QStringLiteral("ved");
-    options.folder = RecentReadings::Folder();
-    return FileDialog::getOpenFileName(parent, options);
-}
-
-void frmVedicAscendantMain::OpenChosenReadingFile(const QString& path) {
-    if (!zenthari::HasReadingFileEnding(path.toStdString())) {
-        MessageBox::show(this, QStringLiteral("Please Check The File."),
-                         MessageBox::Icon::Critical);
-        return;
-    }
-    // A file that is not a reading changes nothing on the screen: the person learns which file
-    // and why.
-    QString why;
-    const std::optional<zenthari::ReadingRecord> read =
-        ReadingFileIO::TryReadReadingFile(path, &why);
-    if (!read) {
-        MessageBox::show(this,
-                         QStringLiteral("%1 could not be opened as a saved reading: %2. The "
-                                        "entries on the screen are as they were.")
-                             .arg(QDir::toNativeSeparators(path), why),
-                         MessageBox::Icon::Critical);
-        return;
-    }
-    const zenthari::ReadingRecord& reading = *read;
-    RecentReadings::Add(path);
-    if (!ShowReading(reading)) {
-        // Calculated with the month the list happens to show, the reading would give another
-        // sign without a word: the person chooses the month instead.
-        MessageBox::show(this,
-                         QStringLiteral("The month \"%1\" in the saved reading %2 could not be "
-                                        "read, so the reading was not calculated. Choose the "
-                                        "month of birth in the list, then press \"Find My Vedic "
-                                        "Ascendant\".")
-                             .arg(FromCore(reading.Month), QFileInfo(path).fileName()),
-                         MessageBox::Icon::Warning);
-        cboMonth->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    cmdCalculate_Click();
+bool frmVedicAscendantMain::ShowSavedReading(const zenthari::ReadingRecord& reading,
+                                             const QString& fileName) {
+    if (ShowReading(reading))
+        return true;
+    // Calculated with the month the list happens to show, the reading would give another sign
+    // without a word: the person chooses the month instead.
+    MessageBox::show(this,
+                     QStringLiteral("The month \"%1\" in the saved reading %2 could not be read, "
+                                    "so the reading was not calculated. Choose the month of birth "
+                                    "in the list, then press \"Find My Vedic Ascendant\".")
+                         .arg(FromCore(reading.Month), fileName),
+                     MessageBox::Icon::Warning);
+    cboMonth->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool frmVedicAscendantMain::ShowReading(const zenthari::ReadingRecord& reading) {

@@ -6,6 +6,7 @@
 #include "ui/vedic/AscendantInput.h"
 
 #include <array>
+#include <optional>
 
 class LinkLabel;
 class QComboBox;
@@ -17,42 +18,44 @@ class QPushButton;
 class QRadioButton;
 
 // The input screen of the Vedic ascendant finder: name, birth date and time, birth place and its
-// coordinates. It checks the entries, records the reading, and opens the result screen.
+// coordinates. It checks the entries; calculating them, and opening a saved reading, are its
+// calculator's.
 class frmVedicAscendantMain : public ChildScreen {
     Q_OBJECT
 public:
-    // The screen, created and loaded on first use (and again after it has been closed).
-    static frmVedicAscendantMain* instance(ScreenHost& host);
-    // The screen if it is loaded, otherwise null.
-    static frmVedicAscendantMain* existing();
+    // A loaded screen, in its initial state.
+    explicit frmVedicAscendantMain(ScreenHost& host);
 
-    // What opening does once a file is chosen: the name's ending is checked, the file read
-    // into the controls and the ascendant found. A file handed to the program on its command
-    // line goes the same way.
-    void OpenChosenReadingFile(const QString& path);
-    // Asks which saved reading to open, starting in the folder of readings; empty when the
-    // person cancels.
-    static QString ChooseReadingFile(QWidget* parent);
+    // Checks the entries: says what is wrong and sends the focus where the person mends it, or
+    // gives the entries as they stand when they may be calculated.
+    std::optional<AscendantInput::Entries> CheckedEntries();
     // Puts a reading into the controls; lists keep their selection when no entry matches. A
     // month that the list does not hold is looked for in every language; false when it is
     // found in none (the month list then keeps its selection).
     bool ShowReading(const zenthari::ReadingRecord& reading);
+    // Puts a reading saved in the file called fileName into the controls, as ShowReading does.
+    // When its month cannot be read, the person is told so and chooses the month; false then,
+    // since the reading must not be calculated with another month.
+    bool ShowSavedReading(const zenthari::ReadingRecord& reading, const QString& fileName);
+
+signals:
+    // The person asked for the ascendant, and the entries may be calculated.
+    void calculateRequested(const AscendantInput::Entries& entries);
+    // The person asked to open a saved reading.
+    void openRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QWidget* firstFocus() const override;
 
 private:
-    explicit frmVedicAscendantMain(ScreenHost& host);
-    // Find the ascendant: check the entries, record the reading, compute the sign and show the
-    // result screen.
+    // Find the ascendant: check the entries, and ask for them to be calculated.
     void cmdCalculate_Click();
     void mnuCalculate_Click();
     // Look up the birth place's latitude and longitude on the web.
     void cmdBrowser_Click();
     // Open a saved reading and calculate it.
     void cmdOpen_Click();
-    void OpenReadingFile();
     // The entries as they stand.
     AscendantInput::Entries CurrentEntries() const;
     void Form_Load();

@@ -12,8 +12,6 @@
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 #include "ui/vedic/LagnaLayout.h"
-#include "ui/vedic/frmVedicAscendantMain.h"
-#include "ui/vedic/frmVedicAscendantSave.h"
 
 #include "common/Records.h"
 #include "core/LagnaInformation.h"
@@ -48,7 +46,6 @@
 #include <vector>
 
 namespace {
-ScreenSlot<frmVedicAscendantResult> theScreen;
 
 const QString InitialPicture = QStringLiteral(":/pictures/lagna-initial.png");
 // Room on either side of a tab's page.
@@ -241,20 +238,6 @@ std::vector<const zenthari::LagnaField*> fieldsAt(LagnaLayout::Place place, int 
 }
 } // namespace
 
-frmVedicAscendantResult* frmVedicAscendantResult::instance(ScreenHost& host,
-                                                           const zenthari::LagnaRecord& lagna,
-                                                           const zenthari::ReadingRecord& reading) {
-    return theScreen.instance([&] {
-        auto* screen = new frmVedicAscendantResult(host);
-        screen->Form_Load(lagna, reading);
-        return screen;
-    });
-}
-
-frmVedicAscendantResult* frmVedicAscendantResult::existing() {
-    return theScreen.existing();
-}
-
 QString frmVedicAscendantResult::SignPicturePath(std::string_view englishName) {
     for (zenthari::SignIndex sign = 0; sign < zenthari::SignCount; ++sign) {
         if (zenthari::EnglishSignNames[static_cast<std::size_t>(sign)] == englishName)
@@ -271,11 +254,13 @@ QWidget* frmVedicAscendantResult::boxOf(const zenthari::LagnaField& field) const
     return boxes_[static_cast<std::size_t>(&field - zenthari::LagnaFieldTable.data())];
 }
 
-frmVedicAscendantResult::frmVedicAscendantResult(ScreenHost& host)
+frmVedicAscendantResult::frmVedicAscendantResult(ScreenHost& host,
+                                                 const zenthari::LagnaRecord& lagna)
     : ChildScreen(host, QStringLiteral("frmVedicAscendantResult"),
                   QStringLiteral("ZT Vedic Ascendant")) {
     createControls();
     createMenus();
+    Form_Load(lagna);
 }
 
 void frmVedicAscendantResult::createControls() {
@@ -508,10 +493,8 @@ void frmVedicAscendantResult::createMenus() {
                QStringLiteral("mnuMakeMoney")}));
 }
 
-void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna,
-                                        const zenthari::ReadingRecord& reading) {
+void frmVedicAscendantResult::Form_Load(const zenthari::LagnaRecord& lagna) {
     lagna_ = lagna;
-    reading_ = reading;
     const QString vedicName = text(lagna_.VedicName);
 
     SST->setCurrentIndex(0);
@@ -556,7 +539,7 @@ QString frmVedicAscendantResult::announcement() const {
 }
 
 void frmVedicAscendantResult::cmdBack_Click() {
-    replaceWith(frmVedicAscendantMain::instance(host()), Leaving::Unload);
+    emit backRequested();
 }
 
 void frmVedicAscendantResult::mnuBack_Click() {
@@ -564,7 +547,7 @@ void frmVedicAscendantResult::mnuBack_Click() {
 }
 
 void frmVedicAscendantResult::cmdSave_Click() {
-    OpenAscendantReport(host(), this, lagna_, reading_);
+    emit saveRequested();
 }
 
 void frmVedicAscendantResult::mnuSave_Click() {

@@ -21,22 +21,22 @@ class QTabWidget;
 
 // The result screen of the Vedic ascendant finder: the lagna sign's picture, name and facts,
 // spread over eight tabs as the lagna field table places them. It copies the facts it is given
-// once, when it is loaded.
+// once, when it is loaded. Back and Save are its calculator's.
 class frmVedicAscendantResult : public ChildScreen {
     Q_OBJECT
 public:
-    // The screen, created and loaded on first use (and again after it has been closed) with the
-    // facts of a lagna sign and the reading they were found for: the facts are shown with the
-    // sign's picture (the initial picture when they name no sign), and the report that Save
-    // opens shows them and saves the reading.
-    static frmVedicAscendantResult* instance(ScreenHost& host, const zenthari::LagnaRecord& lagna,
-                                             const zenthari::ReadingRecord& reading);
-    // The screen if it is loaded, otherwise null.
-    static frmVedicAscendantResult* existing();
+    // A loaded screen with the facts of a lagna sign, shown with the sign's picture (the initial
+    // picture when they name no sign).
+    frmVedicAscendantResult(ScreenHost& host, const zenthari::LagnaRecord& lagna);
 
     // The picture of the sign a record names in English (the sign pictures are kept under the
     // English sign names, matched exactly), or the picture shown before a sign is known.
     static QString SignPicturePath(std::string_view englishName);
+
+signals:
+    // The person asked to go back to the entries, or for the report of the facts.
+    void backRequested();
+    void saveRequested();
 
 protected:
     QWidget* firstFocus() const override;
@@ -44,7 +44,6 @@ protected:
     void arrangeForWidth(int width) override;
 
 private:
-    explicit frmVedicAscendantResult(ScreenHost& host);
     void cmdBack_Click();
     void mnuBack_Click();
     void cmdSave_Click();
@@ -54,7 +53,7 @@ private:
     // QPlainTextEdit for the long texts); null for the Vedic name, which heads the screen.
     QLabel* captionOf(const zenthari::LagnaField& field) const;
     QWidget* boxOf(const zenthari::LagnaField& field) const;
-    void Form_Load(const zenthari::LagnaRecord& lagna, const zenthari::ReadingRecord& reading);
+    void Form_Load(const zenthari::LagnaRecord& lagna);
     void createControls();
     void createMenus();
     // Puts page under the tab of that caption, in a page that scrolls when it does not fit.
@@ -64,7 +63,6 @@ private:
     void createField(const zenthari::LagnaField& field, QWidget* page, QLayout* layout);
 
     zenthari::LagnaRecord lagna_;
-    zenthari::ReadingRecord reading_;
     std::array<QLabel*, zenthari::LagnaFieldCount> captions_{};
     std::array<QWidget*, zenthari::LagnaFieldCount> boxes_{};
 

@@ -37,7 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<frmVedicAscendantSave> theReport;
 
 // What Print says when there is no printer to print on, or the default printer cannot be used.
 const QString NoPrinterMessage =
@@ -92,7 +91,6 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
     setObjectName(QStringLiteral("frmVedicAscendantSave"));
     setWindowTitle(QStringLiteral("ZT Vedic Ascendant"));
     setAttribute(Qt::WA_DeleteOnClose);
-    theReport = this;
 
     RTB = new ContentTextView(this);
     RTB->setObjectName(QStringLiteral("RTB"));
@@ -155,10 +153,6 @@ frmVedicAscendantSave::frmVedicAscendantSave(ScreenHost& host, QWidget* resultSc
 }
 
 frmVedicAscendantSave::~frmVedicAscendantSave() = default;
-
-frmVedicAscendantSave* frmVedicAscendantSave::existing() {
-    return theReport && !theReport->unloaded_ ? theReport.data() : nullptr;
-}
 
 void frmVedicAscendantSave::Form_Load(const zenthari::LagnaRecord& lagna) {
     modRTB::EnableReportLinks(RTB, this);
@@ -361,18 +355,6 @@ void frmVedicAscendantSave::done(int result) {
 
 void frmVedicAscendantSave::Form_Unload() {
     BringForward(resultScreen_);
-}
-
-void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
-                         const zenthari::LagnaRecord& lagna,
-                         const zenthari::ReadingRecord& reading) {
-    // Every opening shows a fresh report of the current sign.
-    if (frmVedicAscendantSave* old = frmVedicAscendantSave::existing())
-        old->close();
-    auto* report = new frmVedicAscendantSave(host, resultScreen, lagna, reading);
-    report->open();
-    report->raise();
-    report->activateWindow();
 }
 
 bool SaveReportAsPdf(QTextEdit* rtb, const QString& path, QString* error) {

@@ -30,8 +30,8 @@ public:
                           const zenthari::ReadingRecord& reading);
     ~frmVedicAscendantSave() override;
 
-    // The open report, or null.
-    static frmVedicAscendantSave* existing();
+    // True from the moment the report starts to close.
+    bool isClosing() const { return unloaded_; }
 
 public slots:
     void done(int result) override;
@@ -81,12 +81,6 @@ private:
     LinkLabel* Label3 = nullptr;
     LinkLabel* Label14 = nullptr;
 };
-
-// Creates and shows the report of the current lagna information, modal, in front of the result
-// screen; the report brings that screen to the front again when it closes.
-void OpenAscendantReport(ScreenHost& host, QWidget* resultScreen,
-                         const zenthari::LagnaRecord& lagna,
-                         const zenthari::ReadingRecord& reading);
 
 // Prints the whole report, whatever part of it is selected, as one job at the printing
 // destination (ReportPrinting::SetDestination): the default printer unless another is set.
