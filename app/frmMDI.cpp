@@ -79,10 +79,6 @@ frmMDI::~frmMDI() {
     disconnect(mdiArea_, nullptr, this, nullptr);
 }
 
-QRect frmMDI::RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame) {
-    return WindowPlacement::RestoredGeometry(available, minimum, frame);
-}
-
 void frmMDI::ShowMaximizedOnScreen() {
     WindowPlacement::ShowMaximizedOnScreen(this);
 }

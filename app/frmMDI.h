@@ -33,11 +33,6 @@ public:
     // that fit the available area of its screen, frame and title bar included, so that it can be
     // moved and resized.
     void ShowMaximizedOnScreen();
-    // Where the window stands un-maximized on a screen whose available area is available: a
-    // little smaller than that area (never smaller than minimum) and centred on it, the frame's
-    // top left corner at the rectangle's top left. frame is the room the desktop's frame takes
-    // beyond the window's own size.
-    static QRect RestoredGeometry(const QRect& available, const QSize& minimum, const QSize& frame);
 
     QMdiArea* clientArea() const override { return mdiArea_; }
     QWidget* hostWindow() override { return this; }
