@@ -1,6 +1,7 @@
 #include "cli/StandardStreams.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -68,6 +69,26 @@ QByteArray ReadAtMost(QIODevice& device, qint64 limit) {
     if (all.size() > limit + 1)
         all.truncate(limit + 1);
     return all;
+}
+
+bool WriteTo(FILE* stream, const QByteArray& bytes) {
+    const size_t written =
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == static_cast<size_t>(bytes.size());
+}
+
+int PrintOut(const QString& text) {
+    if (StandardOutputWasClosed())
+        return Fail(QStringLiteral("could not write the answer: %1").arg(OutputClosed));
+    if (WriteTo(stdout, text.toUtf8()))
+        return 0;
+    return Fail(QStringLiteral("could not write the answer: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+int Fail(const QString& message) {
+    WriteTo(stderr, (QStringLiteral("zenthari-cli: ") + message + QLatin1Char('\n')).toUtf8());
+    return BadInput;
 }
 
 } // namespace zenthari::cli

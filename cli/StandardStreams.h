@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
+#include <QString>
+
+#include <cstdio>
 
 namespace zenthari::cli {
 
@@ -27,5 +31,22 @@ bool StandardOutputWasClosed();
 // Reads all of a device, but never more than `limit` + 1 bytes, so that the caller can tell
 // an overlong input from one that fits.
 QByteArray ReadAtMost(QIODevice& device, qint64 limit);
+
+// The exit status of a run that ends on bad input, an unknown command or a file that cannot be
+// read or written.
+inline constexpr int BadInput = 2;
+
+// Why nothing can be written on standard output, for the messages that say so.
+inline const QString OutputClosed = QStringLiteral("standard output is closed");
+
+// Writes the bytes on the stream and flushes it; false when not all of them went out.
+bool WriteTo(FILE* stream, const QByteArray& bytes);
+
+// Prints on standard output; an answer that cannot be written is a failure, not a success.
+// Returns the exit status: 0, or BadInput once the failure is reported.
+int PrintOut(const QString& text);
+
+// Reports on standard error, after the program's name; returns BadInput.
+int Fail(const QString& message);
 
 } // namespace zenthari::cli

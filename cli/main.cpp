@@ -1,6 +1,7 @@
 // zenthari-cli: the calculators' rules for scripts and web sites, without windows.
 
 #include "cli/Batch.h"
+#include "cli/CommandLine.h"
 #include "cli/NearestName.h"
 #include "cli/ReadingCommands.h"
 #include "cli/ReportCommand.h"
@@ -15,13 +16,11 @@
 #include "io/FileNames.h"
 #include "io/Utf8Locale.h"
 
-#include <QCommandLineParser>
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <unistd.h>
@@ -31,8 +30,6 @@ using namespace zenthari;
 using namespace zenthari::cli;
 
 namespace {
-
-constexpr int BadInput = 2;
 
 QString names(std::span<const std::string_view> list) {
     QStringList out;
@@ -47,31 +44,6 @@ template <typename Table> std::vector<std::string_view> fieldNames(const Table& 
     for (const auto& field : table)
         out.push_back(field.name);
     return out;
-}
-
-bool writeTo(FILE* stream, const QByteArray& bytes) {
-    const size_t written =
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-    return std::fflush(stream) == 0 && written == static_cast<size_t>(bytes.size());
-}
-
-int fail(const QString& message);
-
-const QString OutputClosed = QStringLiteral("standard output is closed");
-
-// Prints on standard output; an answer that cannot be written is a failure, not a success.
-int printOut(const QString& text) {
-    if (StandardOutputWasClosed())
-        return fail(QStringLiteral("could not write the answer: %1").arg(OutputClosed));
-    if (writeTo(stdout, text.toUtf8()))
-        return 0;
-    return fail(QStringLiteral("could not write the answer: %1")
-                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
-}
-
-int fail(const QString& message) {
-    writeTo(stderr, (QStringLiteral("zenthari-cli: ") + message + QLatin1Char('\n')).toUtf8());
-    return BadInput;
 }
 
 const QString GlobalHelp = QStringLiteral(R"(Usage: zenthari-cli <command> [options]
@@ -102,47 +74,6 @@ Exit status: 0 answered; 1 some batch line failed; 2 bad input, unknown command 
 that cannot be read or written (the message goes to standard error).
 )");
 
-// Breaks text into lines of at most `width` characters at blanks; later lines get `indent`.
-QString wrapped(const QString& text, const QString& indent = {}, qsizetype width = 88) {
-    QString out;
-    QString line;
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
-            out += line + QLatin1Char('\n');
-            line = indent;
-        } else if (!line.isEmpty() && line != indent) {
-            line += QLatin1Char(' ');
-        }
-        line += word;
-    }
-    return out + line;
-}
-
-struct CommandLine {
-    QCommandLineParser parser;
-    QString command;
-    QString usage;
-    // The command's options by their long names, in the order of its help.
-    QStringList optionNames;
-
-    void addOptions(const QList<QCommandLineOption>& options) {
-        for (const QCommandLineOption& option : options) {
-            parser.addOption(option);
-            optionNames.append(option.names().constLast());
-        }
-    }
-};
-
-// The help of one command: its own usage line, then what QCommandLineParser lists.
-QString commandHelp(const CommandLine& line, const QString& details) {
-    // QCommandLineParser's own text, from its option list on; usage and description are ours.
-    const QString parserText = line.parser.helpText();
-    const QString options = parserText.mid(parserText.indexOf(QStringLiteral("\nOptions:")));
-    return QStringLiteral("Usage: zenthari-cli %1 %2\n\n").arg(line.command, line.usage) +
-           wrapped(line.parser.applicationDescription()) + QLatin1Char('\n') + options +
-           (details.isEmpty() ? QString() : QLatin1Char('\n') + details);
-}
-
 QCommandLineOption numberOption(const QString& name, const QString& valueName,
                                 const QString& description) {
     return QCommandLineOption(name, description, valueName);
@@ -151,128 +82,12 @@ QCommandLineOption numberOption(const QString& name, const QString& valueName,
 const QCommandLineOption JsonOption(QStringLiteral("json"),
                                     QStringLiteral("Print one JSON object instead of text."));
 
-// An argument as the person typed it, without a value given with "=": "-m" or "--month".
-QString asTyped(const QStringList& arguments, const QString& optionName) {
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QLatin1String("--"))
-            break;
-        const QString withoutValue = argument.section(QLatin1Char('='), 0, 0);
-        QString name = withoutValue;
-        while (name.startsWith(QLatin1Char('-')))
-            name.remove(0, 1);
-        if (name == optionName && name != withoutValue)
-            return withoutValue;
-    }
-    return QStringLiteral("--") + optionName;
-}
-
-QString asOptions(const QStringList& names) {
-    QStringList options;
-    for (const QString& name : names)
-        options.append(QStringLiteral("--") + name);
-    return options.join(QStringLiteral(", "));
-}
-
-// One line for the options the parser did not know, each with the known option it most likely
-// stands for.
-QString unknownOptionsMessage(const CommandLine& line, const QStringList& arguments) {
-    const QStringList unknown = line.parser.unknownOptionNames();
-    QStringList named;
-    bool unguessed = false;
-    for (const QString& name : unknown) {
-        const std::optional<QString> nearest = NearestName(name, line.optionNames);
-        const QString typed = asTyped(arguments, name);
-        if (nearest) {
-            named.append(QStringLiteral("%1 (did you mean --%2?)").arg(typed, *nearest));
-        } else {
-            named.append(typed);
-            unguessed = true;
-        }
-    }
-    QString message = QStringLiteral("%1: unknown option%2 %3")
-                          .arg(line.command, unknown.size() > 1 ? QStringLiteral("s") : QString(),
-                               named.join(QStringLiteral(", ")));
-    if (unguessed)
-        message += QStringLiteral("; the options of %1 are %2")
-                       .arg(line.command, asOptions(line.optionNames));
-    return message + QStringLiteral(" (see zenthari-cli %1 --help)").arg(line.command);
-}
-
-// The first option given more than once, as the batch refuses a field given twice: which of
-// the values was meant cannot be told.
-std::optional<QString> optionGivenTwice(const CommandLine& line) {
-    const QStringList found = line.parser.optionNames();
-    for (const QString& name : line.optionNames) {
-        if (found.count(name) < 2)
-            continue;
-        const QStringList values = line.parser.values(name);
-        const qsizetype times = found.count(name);
-        return QStringLiteral("%1: --%2 is given %3%4; give each option once")
-            .arg(line.command, name,
-                 times == 2 ? QStringLiteral("twice") : QStringLiteral("%1 times").arg(times),
-                 values.isEmpty() ? QString()
-                                  : QStringLiteral(" (%1)").arg(values.join(QStringLiteral(", "))));
-    }
-    return std::nullopt;
-}
-
-// Parses the command's arguments; returns an exit status when the run ends here (help shown
-// or an error reported).
-std::optional<int> parseCommand(CommandLine& line, const QStringList& arguments,
-                                const QString& details, int positionalCount = 0) {
-    line.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // Our own help option: Qt's also offers --help-all, which speaks of options this program
-    // does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help."));
-    line.parser.addOption(help);
-    if (!line.parser.parse(arguments)) {
-        if (!line.parser.unknownOptionNames().isEmpty())
-            return fail(unknownOptionsMessage(line, arguments));
-        return fail(QStringLiteral("%1: %2 (see zenthari-cli %1 --help)")
-                        .arg(line.command, line.parser.errorText()));
-    }
-    if (line.parser.isSet(help))
-        return printOut(commandHelp(line, details));
-    if (const std::optional<QString> twice = optionGivenTwice(line))
-        return fail(*twice);
-    if (line.parser.positionalArguments().size() > positionalCount)
-        return fail(QStringLiteral("%1: unexpected argument %2 (see zenthari-cli %1 --help)")
-                        .arg(line.command, QuoteForMessage(line.parser.positionalArguments().at(
-                                               positionalCount))));
-    return std::nullopt;
-}
-
-// Reads a required whole-number option, or reports why it cannot.
-std::optional<long long> numberValue(const CommandLine& line, const QString& name, QString& error) {
-    if (!error.isEmpty())
-        return std::nullopt;
-    if (!line.parser.isSet(name)) {
-        error =
-            QStringLiteral("%1: missing --%2 (see zenthari-cli %1 --help)").arg(line.command, name);
-        return std::nullopt;
-    }
-    const QString text = line.parser.value(name);
-    const auto value = ParseWholeNumber(text);
-    if (!value)
-        error =
-            QStringLiteral("%1 must be a whole number, not %2").arg(name, QuoteForMessage(text));
-    return value;
-}
-
-QString textValue(const CommandLine& line, const QString& name, QString& error) {
-    if (error.isEmpty() && !line.parser.isSet(name))
-        error =
-            QStringLiteral("%1: missing --%2 (see zenthari-cli %1 --help)").arg(line.command, name);
-    return line.parser.value(name);
-}
-
 int printAnswer(const Answer& answer, bool json, bool details = false) {
     if (!answer.ok())
-        return fail(answer.error);
+        return Fail(answer.error);
     if (json)
-        return printOut(QString::fromUtf8(ToJsonLine(answer)) + QLatin1Char('\n'));
-    return printOut(ToReadableText(answer, details));
+        return PrintOut(QString::fromUtf8(ToJsonLine(answer)) + QLatin1Char('\n'));
+    return PrintOut(ToReadableText(answer, details));
 }
 
 const QCommandLineOption DetailsOption(
@@ -293,16 +108,16 @@ int runSunSign(const QStringList& arguments) {
                      numberOption(QStringLiteral("day"), QStringLiteral("D"), DayHelp),
                      JsonOption});
     if (auto done =
-            parseCommand(line, arguments,
+            ParseCommand(line, arguments,
                          QStringLiteral("Example: zenthari-cli sun-sign --month 2 --day 29\n"
                                         "  Sun sign: Pisces\n"
                                         "JSON field: SunSign.\n")))
         return *done;
     QString error;
-    const auto month = numberValue(line, QStringLiteral("month"), error);
-    const auto day = numberValue(line, QStringLiteral("day"), error);
+    const auto month = NumberValue(line, QStringLiteral("month"), error);
+    const auto day = NumberValue(line, QStringLiteral("day"), error);
     if (!error.isEmpty())
-        return fail(error);
+        return Fail(error);
     return printAnswer(SunSignAnswer(*month, *day), line.parser.isSet(JsonOption));
 }
 
@@ -321,7 +136,7 @@ int runRisingSign(const QStringList& arguments) {
                                             names(TimeWindowLabels) + QLatin1Char('.'),
                                         QStringLiteral("W")),
                      JsonOption, DetailsOption});
-    if (auto done = parseCommand(
+    if (auto done = ParseCommand(
             line, arguments,
             QStringLiteral(
                 "Example: zenthari-cli rising-sign --month 8 --day 1 --window 10am-noon\n"
@@ -333,14 +148,14 @@ int runRisingSign(const QStringList& arguments) {
                 "LoveAndDomesticLife, Health.\n")))
         return *done;
     QString error;
-    const auto month = numberValue(line, QStringLiteral("month"), error);
-    const auto day = numberValue(line, QStringLiteral("day"), error);
-    const QString window = textValue(line, QStringLiteral("window"), error);
+    const auto month = NumberValue(line, QStringLiteral("month"), error);
+    const auto day = NumberValue(line, QStringLiteral("day"), error);
+    const QString window = TextValue(line, QStringLiteral("window"), error);
     if (!error.isEmpty())
-        return fail(error);
+        return Fail(error);
     const std::optional<QString> label = ProgramSpelling(window, TimeWindowLabels);
     if (!label)
-        return fail(QStringLiteral("unknown time window %1; the windows are %2")
+        return Fail(QStringLiteral("unknown time window %1; the windows are %2")
                         .arg(QuoteForMessage(window), names(TimeWindowLabels)));
     return printAnswer(RisingSignAnswer(*month, *day, *label), line.parser.isSet(JsonOption),
                        line.parser.isSet(DetailsOption));
@@ -360,7 +175,7 @@ int runLagna(const QStringList& arguments) {
                      numberOption(QStringLiteral("minute"), QStringLiteral("MI"),
                                   QStringLiteral("Minute of birth, 0 to 59.")),
                      JsonOption, DetailsOption});
-    if (auto done = parseCommand(
+    if (auto done = ParseCommand(
             line, arguments,
             QStringLiteral("Example: zenthari-cli lagna --month 3 --day 15 --hour 10 --minute 30\n"
                            "  Lagna: Vrishabha (Taurus)\n"
@@ -369,12 +184,12 @@ int runLagna(const QStringList& arguments) {
                            "EnglishName,\nLagnaMinuteCount (folded into 1..1440).\n")))
         return *done;
     QString error;
-    const auto month = numberValue(line, QStringLiteral("month"), error);
-    const auto day = numberValue(line, QStringLiteral("day"), error);
-    const auto hour = numberValue(line, QStringLiteral("hour"), error);
-    const auto minute = numberValue(line, QStringLiteral("minute"), error);
+    const auto month = NumberValue(line, QStringLiteral("month"), error);
+    const auto day = NumberValue(line, QStringLiteral("day"), error);
+    const auto hour = NumberValue(line, QStringLiteral("hour"), error);
+    const auto minute = NumberValue(line, QStringLiteral("minute"), error);
     if (!error.isEmpty())
-        return fail(error);
+        return Fail(error);
     return printAnswer(LagnaAnswer(*month, *day, *hour, *minute), line.parser.isSet(JsonOption),
                        line.parser.isSet(DetailsOption));
 }
@@ -391,17 +206,17 @@ int runLagnaInfo(const QStringList& arguments) {
                                         QStringLiteral("NAME")),
                      JsonOption});
     if (auto done =
-            parseCommand(line, arguments,
+            ParseCommand(line, arguments,
                          QStringLiteral("Example: zenthari-cli lagna-info --vedic thula\n"
                                         "  Lagna: Thula (Libra), then its 25 other facts.\n") +
-                             wrapped(QStringLiteral("JSON fields: ") +
+                             Wrapped(QStringLiteral("JSON fields: ") +
                                      names(fieldNames(LagnaFieldTable)) + QLatin1Char('.')) +
                              QLatin1Char('\n')))
         return *done;
     QString error;
-    const QString vedic = textValue(line, QStringLiteral("vedic"), error);
+    const QString vedic = TextValue(line, QStringLiteral("vedic"), error);
     if (!error.isEmpty())
-        return fail(error);
+        return Fail(error);
     const std::optional<QString> name = ProgramSpelling(vedic, VedicSignNames);
     if (!name) {
         // An English name is a common slip: say which Vedic name it is.
@@ -411,7 +226,7 @@ int runLagnaInfo(const QStringList& arguments) {
                           .arg(*english, FromCore(VedicSignNames[static_cast<std::size_t>(
                                              *SignIndexOfEnglishName(english->toStdString()))]))
                     : QString();
-        return fail(QStringLiteral("unknown Vedic sign name %1%2; the Vedic names are %3")
+        return Fail(QStringLiteral("unknown Vedic sign name %1%2; the Vedic names are %3")
                         .arg(QuoteForMessage(vedic), hint, names(VedicSignNames)));
     }
     return printAnswer(LagnaInfoAnswer(*name), line.parser.isSet(JsonOption));
@@ -424,7 +239,7 @@ int runBatch(const QStringList& arguments) {
     line.parser.setApplicationDescription(QStringLiteral(
         "Answers JSON Lines: one request object per line on standard input, one answer object "
         "per line on standard output, in the same order."));
-    if (auto done = parseCommand(
+    if (auto done = ParseCommand(
             line, arguments,
             QStringLiteral(
                 "Requests (the same arguments as the commands):\n"
@@ -447,14 +262,14 @@ int runBatch(const QStringList& arguments) {
 
     // Answers nobody can receive are not worth computing.
     if (StandardOutputWasClosed())
-        return fail(QStringLiteral("cannot write the answers: %1").arg(OutputClosed));
+        return Fail(QStringLiteral("cannot write the answers: %1").arg(OutputClosed));
     StandardInput in;
     QFile out;
     if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
+        return Fail(QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
     const BatchResult result = RunBatch(in, out);
     if (!result.streamError.isEmpty())
-        return fail(result.streamError);
+        return Fail(result.streamError);
     return result.exitStatus;
 }
 
@@ -475,14 +290,14 @@ int runReading(const QStringList& arguments) {
                             "empty is never written.)"))});
     line.parser.addPositionalArgument(QStringLiteral("action"), QStringLiteral("read or write."));
     line.parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The reading file."));
-    if (auto done = parseCommand(
+    if (auto done = ParseCommand(
             line, arguments,
             QStringLiteral(
                 "read FILE   prints the file's 15 fields as one JSON object.\n"
                 "write FILE  reads one such JSON object from standard input and writes the file; "
                 "the\n            object must have exactly these 15 fields, each a JSON string:\n"
                 "            ") +
-                wrapped(names(fieldNames(ReadingFieldTable)), QStringLiteral("            "), 90) +
+                Wrapped(names(fieldNames(ReadingFieldTable)), QStringLiteral("            "), 90) +
                 QStringLiteral(
                     ".\n            Anything else is refused and nothing is written. A reading "
                     "with characters\n            a reading file cannot keep is refused too, "
@@ -494,24 +309,24 @@ int runReading(const QStringList& arguments) {
         return *done;
     const QStringList positional = line.parser.positionalArguments();
     if (positional.isEmpty())
-        return fail(QStringLiteral("reading: say read FILE or write FILE (see zenthari-cli "
+        return Fail(QStringLiteral("reading: say read FILE or write FILE (see zenthari-cli "
                                    "reading --help)"));
     const QString action = positional.at(0);
     if (action != QLatin1String("read") && action != QLatin1String("write"))
-        return fail(QStringLiteral("reading: unknown action %1; use read FILE or write FILE")
+        return Fail(QStringLiteral("reading: unknown action %1; use read FILE or write FILE")
                         .arg(QuoteForMessage(action)));
     if (positional.size() < 2)
-        return fail(QStringLiteral("reading %1: missing FILE").arg(action));
+        return Fail(QStringLiteral("reading %1: missing FILE").arg(action));
     const QString path = positional.at(1);
 
     QString messages;
     int status = 0;
     if (action == QLatin1String("read")) {
         if (StandardOutputWasClosed())
-            return fail(QStringLiteral("cannot write the reading: %1").arg(OutputClosed));
+            return Fail(QStringLiteral("cannot write the reading: %1").arg(OutputClosed));
         QFile out;
         if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail(
+            return Fail(
                 QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
         status = RunReadingRead(path, out, messages);
     } else {
@@ -523,9 +338,9 @@ int runReading(const QStringList& arguments) {
                                      : LostCharacters::Refuse);
     }
     if (status != 0)
-        return fail(messages);
+        return Fail(messages);
     if (!messages.isEmpty())
-        writeTo(stderr, (QStringLiteral("zenthari-cli: ") + messages + QLatin1Char('\n')).toUtf8());
+        WriteTo(stderr, (QStringLiteral("zenthari-cli: ") + messages + QLatin1Char('\n')).toUtf8());
     return 0;
 }
 
@@ -545,7 +360,7 @@ int runReport(const QStringList& arguments) {
     line.parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("A saved .ved reading, or - for the reading as JSON on standard input."));
-    if (auto done = parseCommand(
+    if (auto done = ParseCommand(
             line, arguments,
             QStringLiteral(
                 "FILE  a reading saved by the program (a .ved file).\n"
@@ -564,22 +379,22 @@ int runReport(const QStringList& arguments) {
         return *done;
     const QStringList positional = line.parser.positionalArguments();
     if (positional.isEmpty())
-        return fail(QStringLiteral("report: name a reading FILE, or - for the reading as JSON on "
+        return Fail(QStringLiteral("report: name a reading FILE, or - for the reading as JSON on "
                                    "standard input (see zenthari-cli report --help)"));
     const QString source = positional.at(0);
 
     if (StandardOutputWasClosed())
-        return fail(QStringLiteral("cannot write the report: %1").arg(OutputClosed));
+        return Fail(QStringLiteral("cannot write the report: %1").arg(OutputClosed));
     QFile out;
     if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
+        return Fail(QStringLiteral("cannot write to standard output: %1").arg(out.errorString()));
     StandardInput in;
     QString messages;
     const int status =
         RunReport(source, line.parser.isSet(html) ? ReportFormat::Html : ReportFormat::Text, in,
                   out, messages);
     if (status != 0)
-        return fail(QStringLiteral("report: ") + messages);
+        return Fail(QStringLiteral("report: ") + messages);
     return 0;
 }
 
@@ -597,15 +412,15 @@ int main(int argc, char* argv[]) {
     const QStringList arguments =
         QStringList{QStringLiteral("zenthari-cli")} + FileNames::Arguments(argc, argv);
     if (arguments.size() < 2) {
-        writeTo(stderr, GlobalHelp.toUtf8());
+        WriteTo(stderr, GlobalHelp.toUtf8());
         return BadInput;
     }
     const QString command = arguments.at(1);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help"))
-        return printOut(GlobalHelp);
+        return PrintOut(GlobalHelp);
     if (command == QLatin1String("--version") || command == QLatin1String("-v"))
-        return printOut(
+        return PrintOut(
             QStringLiteral("zenthari-cli %1\n").arg(QCoreApplication::applicationVersion()));
 
     // The command's own parser sees the program name and the arguments after the command.
@@ -626,7 +441,7 @@ int main(int argc, char* argv[]) {
         commandNames.append(QLatin1String(name));
     }
     const std::optional<QString> nearest = NearestName(command, commandNames);
-    return fail(
+    return Fail(
         QStringLiteral("unknown command %1%2; the commands are %3 (see zenthari-cli --help)")
             .arg(QuoteForMessage(command),
                  nearest ? QStringLiteral(" (did you mean %1?)").arg(*nearest) : QString(),

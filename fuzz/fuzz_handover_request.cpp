@@ -6,7 +6,7 @@
 #include "fuzz/FuzzCheck.h"
 
 #include "io/FileNames.h"
-#include "io/ReadingHandOver.h"
+#include "io/ReadingHandOverFraming.h"
 
 #include <QByteArray>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/ReadingHandOverFraming.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -13,29 +15,8 @@ class QSocketNotifier;
 
 // A second start with a saved reading (`zenthari FILE`) hands the file to the copy that is
 // already running, over a local socket beside the single-instance lock in the user's private
-// runtime folder. One request per connection:
-//
-//   "ZTHO"   4 bytes
-//   V        1 byte: the version of this framing, Version
-//   N        4 bytes, big-endian: the length of what follows, at most MaxBodyBytes
-//   fields   the version's fields in their order, each as 4 bytes of length (big-endian) and
-//            that many bytes, filling the body exactly. Version 3 has two fields:
-//            the path: absolute, no NUL, 1 .. MaxPathBytes bytes, the file's name as the
-//                system keeps it (see FileNames; UTF-8 where the name is valid UTF-8);
-//            the activation token: 0 .. MaxTokenBytes printable ASCII characters (no blank),
-//                the XDG_ACTIVATION_TOKEN the desktop gave the later start, which lets the
-//                running copy take the focus on Wayland; empty when the start was given none.
-//            (Version 2 had the path alone.)
-//
-// A field added later makes a new version. The version byte comes before anything whose
-// meaning depends on it, so a peer of another version is told so and nothing is ever read by
-// the rules of another version.
-//
-// The running copy answers "ZTHO", its own version and one code byte, then closes:
-//   'A'  taken: the reading is in the running copy's queue and will be opened;
-//   'B'  busy: too many readings wait already; nothing was taken;
-//   'V'  another version: the version byte of the answer is the one the running copy speaks;
-//        nothing was taken.
+// runtime folder, one request per connection (ReadingHandOverFraming.h has the bytes of the
+// request and of the answer).
 // A reading is taken only once its answer has reached the sender's side of the connection: a
 // sender that gave up and closed is never answered, and its reading is dropped. Anything that
 // is not a request (garbage, a length out of bounds, a path that is not absolute, more bytes
@@ -45,47 +26,9 @@ namespace ReadingHandOver {
 
 class Connection;
 
-inline constexpr char Magic[4] = {'Z', 'T', 'H', 'O'};
-inline constexpr char Version = 3;
-inline constexpr qsizetype HeaderBytes = 9;
-inline constexpr qsizetype FieldLengthBytes = 4;
-inline constexpr qsizetype MaxPathBytes = 4096;
-inline constexpr qsizetype MaxTokenBytes = 1024;
-inline constexpr qsizetype MaxBodyBytes = 2 * FieldLengthBytes + MaxPathBytes + MaxTokenBytes;
-inline constexpr qsizetype MaxRequestBytes = HeaderBytes + MaxBodyBytes;
-inline constexpr qsizetype AnswerBytes = 6;
-
-enum class AnswerCode : char { Taken = 'A', Busy = 'B', OtherVersion = 'V' };
-QByteArray Answer(AnswerCode code);
-
 // How long a second start keeps trying, in all, before it says that the file could not be
 // handed over: long enough for a running copy that is busy starting or opening a reading.
 inline constexpr int SendTimeLimitMs = 10000;
-
-// True when the token can travel in a request: at most MaxTokenBytes printable ASCII characters
-// without blanks (empty included).
-bool IsSendableToken(QByteArrayView activationToken);
-
-// The request that hands over a path with the activation token; empty when the path cannot be
-// handed over (not absolute, empty, holding a NUL, longer than MaxPathBytes as the system keeps
-// it). A token that cannot travel is left out: the reading matters more than the focus.
-QByteArray FrameRequest(const QString& absolutePath, QByteArrayView activationToken = {});
-
-struct Parsed {
-    enum class State {
-        NeedMore,     // a good beginning; the rest has not arrived yet
-        Invalid,      // not a request of this framing, whatever follows
-        OtherVersion, // a request of another version (in `version`); not read any further
-        Complete      // one whole request, nothing after it
-    };
-    State state = State::NeedMore;
-    int version = 0;            // the version byte, once it has come
-    QString path;               // when Complete
-    QByteArray activationToken; // when Complete; may be empty
-};
-
-// Judges the bytes received so far on one connection.
-Parsed ParseRequest(QByteArrayView bytes);
 
 // True when the folder belongs to this user and nobody else may enter it.
 bool IsPrivateFolder(const QString& folder);
