@@ -181,7 +181,7 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
-    lblQuorvelBanner->setFont(Theme::Scaled(font(), 1.1, true));
+    lblQuorvelBanner->setFont(Theme::Scaled(font(), 1.15, true));
     Theme::TextColour(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
@@ -208,7 +208,7 @@ void frmMDI::createWelcomePanel() {
         QStringLiteral("Zenthari includes the following programs"),
         QStringLiteral("Zodiac Rising Sign"), QStringLiteral("Vedic Ascendant")};
     const QList<QPair<double, bool>> looks = {
-        {2.2, true}, {1.15, false}, {1.25, true}, {1.5, true}, {1.5, true}};
+        {2.2, true}, {1.15, false}, {1.15, true}, {1.5, true}, {1.5, true}};
 
     auto* panel = new QVBoxLayout(picMain);
     panel->setContentsMargins(24, 24, 24, 24);
