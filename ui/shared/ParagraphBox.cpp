@@ -3,6 +3,7 @@
 #include "ui/shared/ContentClipboard.h"
 #include "ui/shared/Theme.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QList>
 #include <QPair>
@@ -19,6 +20,38 @@ namespace {
 constexpr int NarrowCharacters = 40;
 // Room between the frame (which holds the focus ring) and the text on every side.
 constexpr int Padding = 2;
+// The height of text's lines laid out at lineWidth. Laying a paragraph out is costly and the same
+// paragraphs come up again and again, at the few widths a screen settles on: the heights are kept
+// for every box, for the most recent few thousand paragraphs and widths.
+qreal linesHeight(const QFont& font, const QString& text, const QTextOption& option,
+                  qreal lineWidth) {
+    static QCache<QString, qreal> kept(4000);
+    // The font's height tells a font of the same name and size on a screen of another density.
+    const QString key = font.key() + QChar(0) + QString::number(QFontMetricsF(font).height()) +
+                        QChar(0) + QString::number(lineWidth) + QChar(0) +
+                        QStringLiteral("%1 %2 %3 %4 %5")
+                            .arg(int(option.wrapMode()))
+                            .arg(int(option.alignment()))
+                            .arg(int(option.flags()))
+                            .arg(int(option.textDirection()))
+                            .arg(option.tabStopDistance()) +
+                        QChar(0) + text;
+    if (const qreal* known = kept.object(key))
+        return *known;
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    qreal lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        lines += line.height();
+    }
+    layout.endLayout();
+    kept.insert(key, new qreal(lines));
+    return lines;
+}
+
 } // namespace
 
 ParagraphBox::ParagraphBox(QWidget* parent, Sizing sizing)
@@ -76,18 +109,9 @@ int ParagraphBox::measuredHeight(int width) const {
     // The paragraph laid out as the box lays it out: wrapped at words (or anywhere in a word
     // longer than the line) within the box less its frame and padding.
     const qreal lineWidth = std::max(1, width - framing());
-    QTextLayout layout(text, font());
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(wordWrapMode());
-    layout.setTextOption(option);
-    qreal lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(lineWidth);
-        lines += line.height();
-    }
-    layout.endLayout();
+    const qreal lines = linesHeight(font(), text, option, lineWidth);
     // One line at least, and a pixel row more than the lines, so that the last line is never
     // taken for one that does not fit.
     const int height = framing() + int(std::ceil(std::max(lines, lineHeight()))) + 1;
