@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -17,7 +18,7 @@ namespace LaidOutText {
 
 namespace {
 
-// The shaped texts kept, counted in characters: a few hundred screens' worth of captions and
+// The laid-out texts kept, counted in characters: a few hundred screens' worth of captions and
 // paragraphs.
 constexpr int KeptCharacters = 200000;
 
@@ -47,17 +48,33 @@ struct LaidOut {
     Lines lines;
 };
 
+// What a laid-out text is kept by: the font (with its height, which tells the same font on a
+// screen of another density), the line width, the wrapping and the text.
+struct Key {
+    QFont font;
+    qreal height = 0;
+    qreal lineWidth = 0;
+    bool anywhere = false;
+    QString text;
+    bool operator==(const Key& other) const {
+        return lineWidth == other.lineWidth && anywhere == other.anywhere &&
+               height == other.height && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const Key& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.lineWidth, key.anywhere, key.font);
+}
+
 // The text laid out in font at the width given (any width, for a text that does not wrap), kept
 // for the next measurement or drawing of the same text at that width. Laying out shapes the text
 // afresh, whatever was laid out before: it is the costly part.
 const LaidOut& laidOut(const QFont& font, const QString& text, int flags, qreal width) {
-    static QCache<QString, LaidOut> kept(KeptCharacters);
+    static QCache<Key, LaidOut> kept(KeptCharacters);
     const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const qreal lineWidth = wrap ? std::max<qreal>(0, width) : 0x01000000;
-    // The font's height tells a font of the same name and size on a screen of another density.
-    const QString key = font.key() + QChar(0) + QString::number(QFontMetricsF(font).height()) +
-                        QChar(0) + QString::number(lineWidth) + QChar(0) +
-                        QChar((flags & Qt::TextWrapAnywhere) ? u'a' : u'w') + text;
+    Key key{font, QFontMetricsF(font).height(), lineWidth, bool(flags & Qt::TextWrapAnywhere),
+            text};
     if (const LaidOut* found = kept.object(key))
         return *found;
 
@@ -87,7 +104,7 @@ const LaidOut& laidOut(const QFont& font, const QString& text, int flags, qreal 
     }
     layout.endLayout();
     kept.insert(key, made, int(std::min<qsizetype>(text.size() + 1, KeptCharacters)));
-    return *kept.object(key);
+    return *made;
 }
 
 QPointF offset(const QRectF& rect, int flags, qreal width, qreal height) {

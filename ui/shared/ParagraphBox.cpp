@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QList>
 #include <QPair>
 #include <QTextLayout>
@@ -20,22 +21,36 @@ namespace {
 constexpr int NarrowCharacters = 40;
 // Room between the frame (which holds the focus ring) and the text on every side.
 constexpr int Padding = 2;
+// What a paragraph's height is kept by: the font (with its height, which tells the same font on
+// a screen of another density), the text's options, the line width and the text.
+struct Measured {
+    QFont font;
+    qreal fontHeight = 0;
+    QTextOption option;
+    qreal lineWidth = 0;
+    QString text;
+    bool operator==(const Measured& other) const {
+        return lineWidth == other.lineWidth && fontHeight == other.fontHeight &&
+               option.wrapMode() == other.option.wrapMode() &&
+               option.alignment() == other.option.alignment() &&
+               option.flags() == other.option.flags() &&
+               option.textDirection() == other.option.textDirection() &&
+               option.tabStopDistance() == other.option.tabStopDistance() && text == other.text &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const Measured& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.lineWidth, int(key.option.wrapMode()), key.font);
+}
+
 // The height of text's lines laid out at lineWidth. Laying a paragraph out is costly and the same
 // paragraphs come up again and again, at the few widths a screen settles on: the heights are kept
 // for every box, for the most recent few thousand paragraphs and widths.
 qreal linesHeight(const QFont& font, const QString& text, const QTextOption& option,
                   qreal lineWidth) {
-    static QCache<QString, qreal> kept(4000);
-    // The font's height tells a font of the same name and size on a screen of another density.
-    const QString key = font.key() + QChar(0) + QString::number(QFontMetricsF(font).height()) +
-                        QChar(0) + QString::number(lineWidth) + QChar(0) +
-                        QStringLiteral("%1 %2 %3 %4 %5")
-                            .arg(int(option.wrapMode()))
-                            .arg(int(option.alignment()))
-                            .arg(int(option.flags()))
-                            .arg(int(option.textDirection()))
-                            .arg(option.tabStopDistance()) +
-                        QChar(0) + text;
+    static QCache<Measured, qreal> kept(4000);
+    Measured key{font, QFontMetricsF(font).height(), option, lineWidth, text};
     if (const qreal* known = kept.object(key))
         return *known;
     QTextLayout layout(text, font);
