@@ -1,6 +1,7 @@
 #include "ui/shared/LaidOutText.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHashFunctions>
@@ -70,7 +71,12 @@ size_t qHash(const Key& key, size_t seed = 0) {
 // for the next measurement or drawing of the same text at that width. Laying out shapes the text
 // afresh, whatever was laid out before: it is the costly part.
 const LaidOut& laidOut(const QFont& font, const QString& text, int flags, qreal width) {
-    static QCache<Key, LaidOut> kept(KeptCharacters);
+    // The laid-out texts hold fonts: they go with the application, before its fonts do.
+    static QCache<Key, LaidOut>& kept = *[] {
+        auto* cache = new QCache<Key, LaidOut>(KeptCharacters);
+        qAddPostRoutine([] { kept.clear(); });
+        return cache;
+    }();
     const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
     const qreal lineWidth = wrap ? std::max<qreal>(0, width) : 0x01000000;
     Key key{font, QFontMetricsF(font).height(), lineWidth, bool(flags & Qt::TextWrapAnywhere),

@@ -4,6 +4,7 @@
 #include "ui/shared/Theme.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHashFunctions>
 #include <QList>
@@ -49,7 +50,12 @@ size_t qHash(const Measured& key, size_t seed = 0) {
 // for every box, for the most recent few thousand paragraphs and widths.
 qreal linesHeight(const QFont& font, const QString& text, const QTextOption& option,
                   qreal lineWidth) {
-    static QCache<Measured, qreal> kept(4000);
+    // The heights are kept by font: they go with the application, before its fonts do.
+    static QCache<Measured, qreal>& kept = *[] {
+        auto* cache = new QCache<Measured, qreal>(4000);
+        qAddPostRoutine([] { kept.clear(); });
+        return cache;
+    }();
     Measured key{font, QFontMetricsF(font).height(), option, lineWidth, text};
     if (const qreal* known = kept.object(key))
         return *known;
