@@ -180,7 +180,7 @@ void frmMDI::createBannerBand(QWidget* parent) {
     lblQuorvelBanner->setObjectName(QStringLiteral("lblQuorvelBanner"));
     lblQuorvelBanner->setTextFormat(Qt::PlainText);
     lblQuorvelBanner->setWordWrap(false);
-    lblQuorvelBanner->setFont(Theme::Scaled(font(), 1.1, true));
+    lblQuorvelBanner->setFont(Theme::Scaled(font(), 1.15, true));
     Theme::TextColour(lblQuorvelBanner, Theme::Gold);
     lblQuorvelBanner->setToolTip(modHelp::PageAddress(QStringLiteral("home-page")));
     connect(lblQuorvelBanner, &LinkLabel::clicked, this, [this] { lblQuorvelBanner_Click(); });
@@ -240,7 +240,7 @@ void frmMDI::createWelcomePanel() {
     welcome->setFixedWidth(640);
     welcome->setMinimumHeight(welcome->heightForWidth(640));
     panel->addSpacing(34);
-    addCaption(QStringLiteral("Zenthari includes the following programs"), 1.25, true, nullptr);
+    addCaption(QStringLiteral("Zenthari includes the following programs"), 1.15, true, nullptr);
     // A caption for each calculator.
     for (Calculator* calculator : std::as_const(calculators_)) {
         panel->addSpacing(calculator == calculators_.first() ? 18 : 12);

@@ -8,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 #include "ui/rising/NameTextBox.h"
 #include "ui/rising/frmRisingSignMain.h"
+#include "ui/shared/LinkLabel.h"
 #include "ui/shared/PictureLabel.h"
 #include "ui/shared/ShortLabel.h"
 #include "ui/vedic/frmVedicAscendantMain.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -256,8 +258,10 @@ void LayoutFitTest::everyWindowFits() {
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
 
-// A one-line label measured once comes out exactly as QLabel measures itself, whatever its
-// font, alignment, indent, margins or frame; and measures again when one of them changes.
+// The program's labels lay their text out once for measuring and drawing alike; they come out
+// exactly as QLabel measures and draws itself, to the pixel, whatever their font, alignment,
+// indent, margins, frame or wrapping, at the width they like, at narrower ones and in too little
+// room; and measure again when one of them changes.
 void LayoutFitTest::shortLabelsMeasureAsLabels_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::function<void(QLabel*)>>("setUp");
@@ -292,11 +296,50 @@ void LayoutFitTest::shortLabelsMeasureAsLabels_data() {
         label->setMinimumSize(140, 40);
     });
     QTest::newRow("ampersand, no buddy") << QStringLiteral("Part & Parcel") << std::function(none);
-    QTest::newRow("wrapping (measured by QLabel)")
+    QTest::newRow("wrapping")
         << QStringLiteral("A caption long enough to wrap when it is given little room, as "
                           "captions of a few words can be")
         << std::function([](QLabel* label) { label->setWordWrap(true); });
+    QTest::newRow("wrapping, centred, fixed width")
+        << QStringLiteral("Welcome! This program works out your rising sign from the day, "
+                          "hour and place of your birth, the way two old traditions do.")
+        << std::function([](QLabel* label) {
+               label->setWordWrap(true);
+               label->setAlignment(Qt::AlignHCenter);
+               label->setFixedWidth(300);
+           });
+    QTest::newRow("wrapping, right, bottom, a long word")
+        << QStringLiteral("Antidisestablishmentarianism stands in a line of its own here")
+        << std::function([](QLabel* label) {
+               label->setWordWrap(true);
+               label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+               label->setMargin(2);
+           });
+    QTest::newRow("lines of their own")
+        << QStringLiteral("Home Business Opportunity.\nStart your own business today.")
+        << std::function([](QLabel* label) { label->setAlignment(Qt::AlignCenter); });
+    QTest::newRow("lines of their own, wrapping")
+        << QStringLiteral("First line\n\nThird line, after an empty one, long enough to wrap")
+        << std::function([](QLabel* label) { label->setWordWrap(true); });
+    QTest::newRow("spaces at the end (drawn by QLabel)")
+        << QStringLiteral("Trailing  ") << std::function(none);
+    QTest::newRow("rich text (drawn by QLabel)")
+        << QStringLiteral("<b>Bold</b> words")
+        << std::function([](QLabel* label) { label->setTextFormat(Qt::RichText); });
 }
+
+namespace {
+
+// What label shows when it is size large, on a clear background.
+QImage drawn(QLabel& label, QSize size) {
+    label.resize(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image);
+    return image;
+}
+
+} // namespace
 
 void LayoutFitTest::shortLabelsMeasureAsLabels() {
     QFETCH(QString, text);
@@ -305,22 +348,46 @@ void LayoutFitTest::shortLabelsMeasureAsLabels() {
     QLabel plain(text, &window);
     plain.setTextFormat(Qt::PlainText);
     ShortLabel quick(text, &window);
-    setUp(&plain);
-    setUp(&quick);
-    QCOMPARE(quick.sizeHint(), plain.sizeHint());
-    QCOMPARE(quick.minimumSizeHint(), plain.minimumSizeHint());
+    LinkLabel link(text, &window);
+    link.setTextFormat(Qt::PlainText);
+    link.setWordWrap(false);
+    const QList<QLabel*> labels = {&plain, &quick, &link};
+    for (QLabel* label : labels)
+        setUp(label);
+    for (QLabel* label : {static_cast<QLabel*>(&quick), static_cast<QLabel*>(&link)}) {
+        QCOMPARE(label->sizeHint(), plain.sizeHint());
+        QCOMPARE(label->minimumSizeHint(), plain.minimumSizeHint());
+        const int wide = plain.sizeHint().width();
+        for (const int width : {wide, wide * 2 / 3, wide / 3, 40})
+            QCOMPARE(label->heightForWidth(width), plain.heightForWidth(width));
+        // As it likes to be, narrower (taller, where it wraps) and squeezed into too little room.
+        const QSize liked = plain.sizeHint();
+        const int narrow = std::max(plain.minimumSizeHint().width(), wide * 2 / 3);
+        const int narrowHeight =
+            plain.hasHeightForWidth() ? plain.heightForWidth(narrow) : liked.height();
+        for (const QSize size : {liked, QSize(narrow, narrowHeight + 7),
+                                 QSize(std::max(1, wide / 2), std::max(1, liked.height() / 2))}) {
+            if (size.isEmpty())
+                continue;
+            QCOMPARE(drawn(*label, size), drawn(plain, size));
+        }
+    }
 
     // A new text, and then a new font, are measured afresh.
-    for (QLabel* label : {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&quick)})
+    for (QLabel* label : labels)
         label->setText(text + QStringLiteral(" and more"));
     QCOMPARE(quick.sizeHint(), plain.sizeHint());
-    for (QLabel* label : {static_cast<QLabel*>(&plain), static_cast<QLabel*>(&quick)}) {
+    QCOMPARE(link.sizeHint(), plain.sizeHint());
+    for (QLabel* label : labels) {
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() * 2);
         label->setFont(font);
     }
-    QCOMPARE(quick.sizeHint(), plain.sizeHint());
-    QCOMPARE(quick.minimumSizeHint(), plain.minimumSizeHint());
+    for (QLabel* label : {static_cast<QLabel*>(&quick), static_cast<QLabel*>(&link)}) {
+        QCOMPARE(label->sizeHint(), plain.sizeHint());
+        QCOMPARE(label->minimumSizeHint(), plain.minimumSizeHint());
+        QCOMPARE(drawn(*label, plain.sizeHint()), drawn(plain, plain.sizeHint()));
+    }
 }
 
 // A long hint shows wrapped at about 400 pixels, not as one line across the screen; a short one

@@ -13,6 +13,7 @@
 #include "ui/shared/Pictures.h"
 #include "ui/shared/Promotions.h"
 #include "ui/shared/ScreenBands.h"
+#include "ui/shared/ShortLabel.h"
 #include "ui/shared/Theme.h"
 #include "ui/shared/modHelp.h"
 
@@ -51,7 +52,7 @@ void frmRisingSignMain::createControls() {
     middleLayout->setContentsMargins(24, 16, 24, 16);
     middleLayout->setSpacing(12);
 
-    Label9 = new QLabel(
+    Label9 = new ShortLabel(
         QStringLiteral("Enter the correct details to know more about how the world sees you"),
         middle);
     Label9->setObjectName(QStringLiteral("Label9"));
@@ -77,7 +78,7 @@ void frmRisingSignMain::createControls() {
     grid->setVerticalSpacing(12);
 
     auto makeLabel = [this](const QString& text, const char* name) {
-        auto* label = new QLabel(text, fraDetails);
+        auto* label = new ShortLabel(text, fraDetails);
         label->setObjectName(QString::fromLatin1(name));
         return label;
     };
@@ -127,7 +128,7 @@ void frmRisingSignMain::createControls() {
     grid->setColumnStretch(7, 1);
     middleLayout->addWidget(fraDetails);
 
-    Label8 = new QLabel(
+    Label8 = new ShortLabel(
         QStringLiteral("ZT Zodiac Rising Sign calculates your rising sign or ascendant based on "
                        "Western astrology concepts. The rising sign describes your outer "
                        "personality."),

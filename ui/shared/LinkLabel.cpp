@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -56,27 +57,31 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setWordWrap(true);
 }
 
-int LinkLabel::heightForWidth(int width) const {
-    if (measuredText_ != text() || measuredWrapped_ != wordWrap()) {
-        measuredText_ = text();
-        measuredWrapped_ = wordWrap();
-        heights_.clear();
-    }
-    for (const auto& [known, height] : heights_) {
-        if (known == width)
-            return height;
-    }
-    const int height = QLabel::heightForWidth(width);
-    if (heights_.size() >= 8)
-        heights_.removeFirst();
-    heights_.append({width, height});
-    return height;
+QSize LinkLabel::sizeHint() const {
+    // As QLabel does: the style may still set the font.
+    ensurePolished();
+    return LaidOutText::HandlesLabel(*this) ? sizes_.sizeHint(*this) : QLabel::sizeHint();
 }
 
-void LinkLabel::changeEvent(QEvent* event) {
-    // A new font, style or margin measures differently.
-    heights_.clear();
-    QLabel::changeEvent(event);
+QSize LinkLabel::minimumSizeHint() const {
+    ensurePolished();
+    return LaidOutText::HandlesLabel(*this) ? sizes_.minimumSizeHint(*this)
+                                            : QLabel::minimumSizeHint();
+}
+
+int LinkLabel::heightForWidth(int width) const {
+    return LaidOutText::HandlesLabel(*this) ? sizes_.heightForWidth(*this, width)
+                                            : QLabel::heightForWidth(width);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    if (!LaidOutText::HandlesLabel(*this)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    LaidOutText::PaintLabelText(*this, painter);
 }
 
 void LinkLabel::setLink(bool link) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QLabel>
-#include <QList>
+#include "ui/shared/LaidOutText.h"
 
-#include <utility>
+#include <QLabel>
 
 // A label that reacts to clicks, for the web links on every screen. It shows the program's own
 // pointer picture while the mouse is over it. It is no stop of the Tab key, so that Enter on a
@@ -22,8 +21,10 @@ public:
     // What a click does, for assistive technology's press action.
     void activate() { emit clicked(); }
 
-    // A wrapped text is measured once for each width: layouts ask again and again while they
-    // settle, and measuring a long text means laying it out.
+    // Its text is shaped once, for measuring and drawing alike (LaidOutText), and a wrapped
+    // text measured once for each width: layouts ask again and again while they settle.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
     // A plain-text link that opens a page of the product web site when clicked; the text is also
@@ -39,14 +40,12 @@ signals:
     void mouseMoved();
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     bool link_ = true;
-    mutable QString measuredText_;
-    mutable bool measuredWrapped_ = false;
-    mutable QList<std::pair<int, int>> heights_; // width, height
+    mutable LaidOutText::LabelSizes sizes_;
 };

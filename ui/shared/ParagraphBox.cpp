@@ -3,7 +3,10 @@
 #include "ui/shared/ContentClipboard.h"
 #include "ui/shared/Theme.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QList>
 #include <QPair>
 #include <QTextLayout>
@@ -19,6 +22,57 @@ namespace {
 constexpr int NarrowCharacters = 40;
 // Room between the frame (which holds the focus ring) and the text on every side.
 constexpr int Padding = 2;
+// What a paragraph's height is kept by: the font (with its height, which tells the same font on
+// a screen of another density), the text's options, the line width and the text.
+struct Measured {
+    QFont font;
+    qreal fontHeight = 0;
+    QTextOption option;
+    qreal lineWidth = 0;
+    QString text;
+    bool operator==(const Measured& other) const {
+        return lineWidth == other.lineWidth && fontHeight == other.fontHeight &&
+               option.wrapMode() == other.option.wrapMode() &&
+               option.alignment() == other.option.alignment() &&
+               option.flags() == other.option.flags() &&
+               option.textDirection() == other.option.textDirection() &&
+               option.tabStopDistance() == other.option.tabStopDistance() && text == other.text &&
+               font == other.font;
+    }
+};
+
+size_t qHash(const Measured& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.lineWidth, int(key.option.wrapMode()), key.font);
+}
+
+// The height of text's lines laid out at lineWidth. Laying a paragraph out is costly and the same
+// paragraphs come up again and again, at the few widths a screen settles on: the heights are kept
+// for every box, for the most recent few thousand paragraphs and widths.
+qreal linesHeight(const QFont& font, const QString& text, const QTextOption& option,
+                  qreal lineWidth) {
+    // The heights are kept by font: they go with the application, before its fonts do.
+    static QCache<Measured, qreal>& kept = *[] {
+        auto* cache = new QCache<Measured, qreal>(4000);
+        qAddPostRoutine([] { kept.clear(); });
+        return cache;
+    }();
+    Measured key{font, QFontMetricsF(font).height(), option, lineWidth, text};
+    if (const qreal* known = kept.object(key))
+        return *known;
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    qreal lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        lines += line.height();
+    }
+    layout.endLayout();
+    kept.insert(key, new qreal(lines));
+    return lines;
+}
+
 } // namespace
 
 ParagraphBox::ParagraphBox(QWidget* parent, Sizing sizing)
@@ -76,18 +130,9 @@ int ParagraphBox::measuredHeight(int width) const {
     // The paragraph laid out as the box lays it out: wrapped at words (or anywhere in a word
     // longer than the line) within the box less its frame and padding.
     const qreal lineWidth = std::max(1, width - framing());
-    QTextLayout layout(text, font());
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(wordWrapMode());
-    layout.setTextOption(option);
-    qreal lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(lineWidth);
-        lines += line.height();
-    }
-    layout.endLayout();
+    const qreal lines = linesHeight(font(), text, option, lineWidth);
     // One line at least, and a pixel row more than the lines, so that the last line is never
     // taken for one that does not fit.
     const int height = framing() + int(std::ceil(std::max(lines, lineHeight()))) + 1;
