@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
     settle();
 
     bench::Samples rising, vedic, report, print;
+    bool printed = true;
     mdi->OpenCalculator(*mdi->calculator<RisingCalculator>());
     settle();
     QTest::keyClicks(control<QLineEdit>("frmRisingSignMain", "txtName"), "ANITA");
@@ -234,9 +235,11 @@ int main(int argc, char** argv) {
                 startCounting("print");
                 QElapsedTimer clock;
                 clock.start();
-                PrintReport(rtb);
+                const ReportPrinting::Outcome outcome = PrintReport(rtb);
                 printMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                 stopCounting("print");
+                // A print that did not happen takes no time worth counting.
+                printed = printed && outcome == ReportPrinting::Outcome::Printed;
                 visibleScreen(QStringLiteral("frmVedicAscendantSave"))->close();
             });
         if (run >= 0) {
@@ -253,6 +256,13 @@ int main(int argc, char** argv) {
     }
     for (const char* measure : {"vedic", "report", "print"})
         dumpCounts(measure, "next");
+    if (!printed) {
+        std::fprintf(stderr,
+                     "latency: the report was not printed to %s (the printing module: %s)\n",
+                     qPrintable(output.filePath(QStringLiteral("report.pdf"))),
+                     qPrintable(ReportPrinting::LoadError()));
+        return 1;
+    }
 
     // The core alone over the whole lagna domain (every day some year has, every minute of the
     // day), as the baseline of the command-line batch.
