@@ -172,7 +172,10 @@ QRect BoundingRect(const QFont& font, const QRect& rect, int flags, const QStrin
 
 void Draw(QPainter& painter, const QFont& font, const QRect& rect, int flags, const QString& text) {
     const QRectF area(rect);
-    const LaidOut& made = laidOut(font, asLaidOut(text, flags), flags, area.width());
+    // The layout handed back is the cache's own; the text is named so that the compiler does not
+    // take the layout for part of a temporary.
+    const QString drawn = asLaidOut(text, flags);
+    const LaidOut& made = laidOut(font, drawn, flags, area.width());
     const QTextLayout& layout = made.layout;
     // Drawing stops at the first line that reaches the bottom of the area, unless told not to
     // clip; the lines above it and their place are as they were measured.
