@@ -332,3 +332,30 @@ int LabelSizes::heightForWidth(const QLabel& label, int width) {
 }
 
 } // namespace LaidOutText
+
+QSize LaidOutLabel::sizeHint() const {
+    // As QLabel does: the style may still set the font.
+    ensurePolished();
+    return LaidOutText::HandlesLabel(*this) ? sizes_.sizeHint(*this) : QLabel::sizeHint();
+}
+
+QSize LaidOutLabel::minimumSizeHint() const {
+    ensurePolished();
+    return LaidOutText::HandlesLabel(*this) ? sizes_.minimumSizeHint(*this)
+                                            : QLabel::minimumSizeHint();
+}
+
+int LaidOutLabel::heightForWidth(int width) const {
+    return LaidOutText::HandlesLabel(*this) ? sizes_.heightForWidth(*this, width)
+                                            : QLabel::heightForWidth(width);
+}
+
+void LaidOutLabel::paintEvent(QPaintEvent* event) {
+    if (!LaidOutText::HandlesLabel(*this)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    LaidOutText::PaintLabelText(*this, painter);
+}

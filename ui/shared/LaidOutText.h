@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLabel>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -9,7 +10,6 @@
 
 #include <utility>
 
-class QLabel;
 class QPainter;
 
 // Plain text measured and drawn as QFontMetrics::boundingRect and QPainter::drawText measure and
@@ -75,3 +75,20 @@ private:
 };
 
 } // namespace LaidOutText
+
+// A label measured and drawn here whenever its text allows it (HandlesLabel), and as QLabel
+// does otherwise. Its sizes are kept until something they depend on changes.
+class LaidOutLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable LaidOutText::LabelSizes sizes_;
+};

@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QFile>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -45,7 +44,7 @@ QAccessibleInterface* linkLabelInterface(const QString& className, QObject* obje
 
 } // namespace
 
-LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : LaidOutLabel(text, parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(linkLabelInterface);
         return true;
@@ -55,33 +54,6 @@ LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(true);
-}
-
-QSize LinkLabel::sizeHint() const {
-    // As QLabel does: the style may still set the font.
-    ensurePolished();
-    return LaidOutText::HandlesLabel(*this) ? sizes_.sizeHint(*this) : QLabel::sizeHint();
-}
-
-QSize LinkLabel::minimumSizeHint() const {
-    ensurePolished();
-    return LaidOutText::HandlesLabel(*this) ? sizes_.minimumSizeHint(*this)
-                                            : QLabel::minimumSizeHint();
-}
-
-int LinkLabel::heightForWidth(int width) const {
-    return LaidOutText::HandlesLabel(*this) ? sizes_.heightForWidth(*this, width)
-                                            : QLabel::heightForWidth(width);
-}
-
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    if (!LaidOutText::HandlesLabel(*this)) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter painter(this);
-    drawFrame(&painter);
-    LaidOutText::PaintLabelText(*this, painter);
 }
 
 void LinkLabel::setLink(bool link) {

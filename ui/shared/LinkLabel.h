@@ -2,13 +2,11 @@
 
 #include "ui/shared/LaidOutText.h"
 
-#include <QLabel>
-
 // A label that reacts to clicks, for the web links on every screen. It shows the program's own
 // pointer picture while the mouse is over it. It is no stop of the Tab key, so that Enter on a
 // screen runs the screen's button and not a link; screen readers find it as a link they can
 // press.
-class LinkLabel : public QLabel {
+class LinkLabel : public LaidOutLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
@@ -20,12 +18,6 @@ public:
 
     // What a click does, for assistive technology's press action.
     void activate() { emit clicked(); }
-
-    // Its text is shaped once, for measuring and drawing alike (LaidOutText), and a wrapped
-    // text measured once for each width: layouts ask again and again while they settle.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
 
     // A plain-text link that opens a page of the product web site when clicked; the text is also
     // its name for screen readers.
@@ -40,12 +32,10 @@ signals:
     void mouseMoved();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     bool link_ = true;
-    mutable LaidOutText::LabelSizes sizes_;
 };

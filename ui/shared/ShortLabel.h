@@ -2,7 +2,6 @@
 
 #include "ui/shared/LaidOutText.h"
 
-#include <QLabel>
 #include <QString>
 
 // A label of plain text: a caption, a short value. QLabel lays its text out afresh for each of
@@ -12,23 +11,13 @@
 //
 // Anything else (no text, rich text, a picture, a mnemonic shown for a buddy) is measured and
 // drawn as QLabel does it.
-class ShortLabel : public QLabel {
+class ShortLabel : public LaidOutLabel {
 public:
     // Plain text: whatever it is given is shown as it stands.
-    explicit ShortLabel(QWidget* parent = nullptr) : QLabel(parent) {
+    explicit ShortLabel(QWidget* parent = nullptr) : LaidOutLabel(parent) {
         setTextFormat(Qt::PlainText);
     }
-    ShortLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    ShortLabel(const QString& text, QWidget* parent) : LaidOutLabel(text, parent) {
         setTextFormat(Qt::PlainText);
     }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int heightForWidth(int width) const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    mutable LaidOutText::LabelSizes sizes_;
 };
