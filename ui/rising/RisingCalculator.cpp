@@ -5,9 +5,6 @@
 #include "ui/rising/frmRisingSignDisplay.h"
 #include "ui/rising/frmRisingSignMain.h"
 
-#include <string>
-#include <utility>
-
 RisingCalculator::RisingCalculator(ScreenHost& host, QObject* parent)
     : Calculator(parent), host_(host) {}
 
@@ -60,8 +57,7 @@ void RisingCalculator::Calculate(int month, int day, const QString& timeWindow) 
     rising::SunSign = zenthari::FindSunSign(month, day);
     rising::TimeWindow = timeWindow.toStdString();
     rising::RisingSignKey = rising::MakeRisingSignKey(rising::SunSign, rising::TimeWindow);
-    if (std::string found = rising::LookupRisingSign(rising::RisingSignKey); !found.empty())
-        rising::RisingSign = std::move(found);
+    rising::FindRisingSign();
 
     frmRisingSignDisplay* display = resultScreen();
     display->ShowResult(QString::fromStdString(rising::SunSign),
