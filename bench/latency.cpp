@@ -162,6 +162,8 @@ void settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 void click(QAbstractButton* button) {
