@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTabBar>
@@ -128,6 +129,8 @@ private slots:
     void ascendantFactsShowWhole();
     void smallMainWindowKeepsControlsUsable_data();
     void smallMainWindowKeepsControlsUsable();
+    void ascendantResultIsLaidOutOnce_data();
+    void ascendantResultIsLaidOutOnce();
 
 private:
     QWidget* open(Window window);
@@ -539,6 +542,56 @@ void LayoutFitTest::smallMainWindowKeepsControlsUsable() {
                          .arg(wanted.height());
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void LayoutFitTest::ascendantResultIsLaidOutOnce_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("760x560: the facts above the tabs, the area scrolls") << QSize(760, 560);
+    QTest::newRow("800x600: the facts above the tabs, the area scrolls") << QSize(800, 600);
+    QTest::newRow("1024x768: the facts beside the tabs") << QSize(1024, 768);
+}
+
+// The result comes up at the size it is shown with, laid out once: not first at the width it
+// would have with its facts beside the tabs (too wide for a small window), nor at a width the
+// client area's scroll bar then takes from it.
+void LayoutFitTest::ascendantResultIsLaidOutOnce() {
+    QFETCH(QSize, size);
+    main_ = new frmMDI;
+    main_->resize(size);
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_));
+    auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
+    QVERIFY(input);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
+    for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+        control<QLineEdit>(input, box)->setText(QStringLiteral("12"));
+    settle();
+
+    // The sizes the result screen is given, from its making until it has been painted.
+    struct Sizes : QObject {
+        QList<QSize> given;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize &&
+                watched->objectName() == QLatin1String("frmVedicAscendantResult"))
+                given << static_cast<QResizeEvent*>(event)->size();
+            return false;
+        }
+    } sizes;
+    qApp->installEventFilter(&sizes);
+    control<QPushButton>(input, "cmdCalculate")->click();
+    settle();
+    qApp->removeEventFilter(&sizes);
+
+    frmVedicAscendantResult* result = TestSupport::vedicResult();
+    QVERIFY(result && result->isVisible());
+    QStringList given;
+    for (const QSize& each : std::as_const(sizes.given))
+        given << QStringLiteral("%1x%2").arg(each.width()).arg(each.height());
+    QVERIFY2(sizes.given.size() == 1, qPrintable(given.join(QStringLiteral(", "))));
+    QCOMPARE(sizes.given.constFirst(), result->size());
+    // Within the client area, beside its scroll bar if it has one.
+    QMdiArea* area = result->subWindow()->mdiArea();
+    QVERIFY(result->subWindow()->geometry().right() < area->viewport()->width());
 }
 
 QTEST_MAIN(LayoutFitTest)

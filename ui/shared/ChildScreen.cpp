@@ -83,9 +83,21 @@ void ChildScreen::showScreen() {
         show();
         return;
     }
-    show();
-    // Sized before it is shown, so that it is laid out once, at the size it is shown with.
-    fitIntoClientArea();
+    if (isHidden()) {
+        // Sized before it is shown, so that it is laid out once, at the size it is shown with:
+        // the window around it measures it as if shown already (a hidden widget takes no room
+        // in a layout), and showing it then lays it out at the size it was given.
+        QSizePolicy measured = sizePolicy();
+        const bool retained = measured.retainSizeWhenHidden();
+        measured.setRetainSizeWhenHidden(true);
+        setSizePolicy(measured);
+        fitIntoClientArea();
+        measured.setRetainSizeWhenHidden(retained);
+        setSizePolicy(measured);
+        show();
+    } else {
+        fitIntoClientArea();
+    }
     sub->show();
     sub->raise();
     if (QMdiArea* own = sub->mdiArea())
@@ -243,35 +255,52 @@ void ChildScreen::fitIntoClientArea() {
     // As large as the screen would like to be, but within the client area: what does not fit
     // then scrolls inside the screen, and its buttons stay in sight. Never smaller than the
     // size its controls need: below that the client area scrolls instead.
-    const QSize room = area->viewport()->size();
-    arrangeForWidth(room.width() - std::max(0, sub->sizeHint().width() - sizeHint().width()));
-    const QSize least = sub->minimumSizeHint();
-    const QSize natural = sub->sizeHint();
-    QSize size = natural.boundedTo(room).expandedTo(least);
-    // Wrapped texts grow taller as the screen grows narrower than it would like: the height is
-    // the one the chosen width needs, within the room there is (at its natural width the
-    // natural height is that height), and never below the least height at that width.
-    if (const QWidget* central = centralWidget(); central && central->hasHeightForWidth()) {
-        const QSize frame = natural - sizeHint();
-        const int width = size.width() - frame.width();
-        if (size.width() != natural.width()) {
-            const int needed = central->heightForWidth(width) + frame.height();
-            size.setHeight(std::min(std::max(size.height(), needed), room.height()));
+    const int frameWidth = std::max(0, sub->sizeHint().width() - sizeHint().width());
+    const auto sizeWithin = [&](const QSize& room) {
+        arrangeForWidth(room.width() - frameWidth);
+        const QSize least = sub->minimumSizeHint();
+        const QSize natural = sub->sizeHint();
+        QSize size = natural.boundedTo(room).expandedTo(least);
+        // Wrapped texts grow taller as the screen grows narrower than it would like: the height
+        // is the one the chosen width needs, within the room there is (at its natural width the
+        // natural height is that height), and never below the least height at that width.
+        if (const QWidget* central = centralWidget(); central && central->hasHeightForWidth()) {
+            const QSize frame = natural - sizeHint();
+            const int width = size.width() - frame.width();
+            if (size.width() != natural.width()) {
+                const int needed = central->heightForWidth(width) + frame.height();
+                size.setHeight(std::min(std::max(size.height(), needed), room.height()));
+            }
+            const int leastThere =
+                (central->layout() ? central->layout()->totalMinimumHeightForWidth(width)
+                                   : central->minimumSizeHint().height()) +
+                frame.height();
+            size.setHeight(std::max({size.height(), least.height(), leastThere}));
         }
-        const int leastThere =
-            (central->layout() ? central->layout()->totalMinimumHeightForWidth(width)
-                               : central->minimumSizeHint().height()) +
-            frame.height();
-        size.setHeight(std::max({size.height(), least.height(), leastThere}));
+        return size;
+    };
+    QSize room = area->viewport()->size();
+    QSize size = sizeWithin(room);
+    // A screen taller than the room brings up the client area's scroll bar, which takes its
+    // width from the room. Fitted to the narrower room at once, the screen is laid out once,
+    // rather than at the full width, then too wide for the room that is left (which brings up
+    // the other scroll bar for a moment), and then again.
+    const QScrollBar* bar = area->verticalScrollBar();
+    if (size.height() > room.height() && !bar->isVisibleTo(area) &&
+        area->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
+        room.setWidth(room.width() - bar->sizeHint().width());
+        size = sizeWithin(room);
     }
     sub->resize(size);
-    PlaceAtTopCentre(sub);
+    PlaceAtTopCentre(sub, room.width());
 }
 
-void PlaceAtTopCentre(QMdiSubWindow* window) {
+void PlaceAtTopCentre(QMdiSubWindow* window, int roomWidth) {
     const QMdiArea* area = window ? window->mdiArea() : nullptr;
     if (!area)
         return;
-    const int left = (area->viewport()->width() - window->width()) / 2;
+    if (roomWidth < 0)
+        roomWidth = area->viewport()->width();
+    const int left = (roomWidth - window->width()) / 2;
     window->move(left > 0 ? left : 0, 0);
 }

@@ -85,8 +85,9 @@ private:
 };
 
 // Places a child window at the top of its client area, centred across the area's width (at its
-// left edge when it is wider than the area).
-void PlaceAtTopCentre(QMdiSubWindow* window);
+// left edge when it is wider than the area), or across the first roomWidth pixels of it: the
+// room left beside a scroll bar that is about to come up.
+void PlaceAtTopCentre(QMdiSubWindow* window, int roomWidth = -1);
 
 // A calculator's one screen of a kind: created and loaded on first use, and created afresh once
 // the previous one has begun to close, so a closing screen is never reused.

@@ -420,8 +420,18 @@ void frmVedicAscendantResult::arrangeForWidth(int width) {
     const int sideBySide = margins.left() + leftColumn_->minimumSizeHint().width() +
                            middleRow_->spacing() + SST->minimumSizeHint().width() + margins.right();
     const auto direction = sideBySide > width ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    if (middleRow_->direction() != direction)
+    if (middleRow_->direction() != direction) {
         middleRow_->setDirection(direction);
+        // The band's new size is told at once to every layout from the band up to the screen's
+        // window, which would otherwise go on giving the screen's least size side by side until
+        // the next turn of the event loop: the screen would be fitted too wide for the room,
+        // and laid out a second time.
+        for (QWidget* band = middleRow_->parentWidget(); band; band = band->parentWidget()) {
+            band->updateGeometry();
+            if (band == this)
+                break;
+        }
+    }
 }
 
 void frmVedicAscendantResult::addPage(QWidget* page, const QString& caption) {
