@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -390,6 +391,7 @@ private slots:
     void textCursorShowsOnlyWhereTextCanBeTyped();
     void printedReportIsTheSameInBothSchemes();
     void optionMarksStandOut();
+    void titleBarsAreDrawnAsTheStyleDrawsThem();
 
 private:
     void windows_data();
@@ -738,6 +740,56 @@ void ThemeSchemesTest::optionMarksStandOut() {
         }
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+}
+
+// A screen's title bar is drawn from the picture kept of it, and that picture is the one the
+// style beneath would draw: in either scheme, active or not, at either density, and for
+// another title another picture.
+void ThemeSchemesTest::titleBarsAreDrawnAsTheStyleDrawsThem() {
+    QWidget* input = open(Window::VedicInput);
+    QVERIFY(input);
+    auto* sub = qobject_cast<QMdiSubWindow*>(input->parentWidget());
+    QVERIFY(sub);
+    auto* theme = qobject_cast<QProxyStyle*>(sub->style());
+    QVERIFY(theme);
+    QStyle* beneath = theme->baseStyle();
+    const QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    const auto drawn = [&](QStyle* style, const QStyleOptionTitleBar& option, qreal ratio) {
+        QImage picture(QSize(640, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(QColor(90, 40, 160));
+        QPainter painter(&picture);
+        painter.setFont(font);
+        style->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, sub);
+        return picture;
+    };
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const bool active : {true, false}) {
+            QStyleOptionTitleBar option;
+            option.initFrom(sub);
+            option.rect = QRect(6, 5, 600, 26);
+            option.text = sub->windowTitle();
+            option.icon = sub->windowIcon();
+            option.subControls = QStyle::SC_All;
+            option.titleBarFlags = sub->windowFlags();
+            option.titleBarState = sub->windowState() & ~Qt::WindowActive;
+            option.state.setFlag(QStyle::State_Active, active);
+            if (active)
+                option.titleBarState |= QStyle::State_Active;
+            const QString which =
+                QStringLiteral("%1 at %2x")
+                    .arg(active ? QStringLiteral("active") : QStringLiteral("inactive"))
+                    .arg(ratio);
+            const QImage expected = drawn(beneath, option, ratio);
+            // The first time drawn and kept, the second time drawn from what was kept.
+            QVERIFY2(drawn(theme, option, ratio) == expected, qPrintable(which));
+            QVERIFY2(drawn(theme, option, ratio) == expected, qPrintable(which));
+            option.text = QStringLiteral("Another title");
+            const QImage other = drawn(beneath, option, ratio);
+            QVERIFY2(other != expected, qPrintable(which));
+            QVERIFY2(drawn(theme, option, ratio) == other, qPrintable(which));
+        }
+    }
 }
 
 QTEST_MAIN(ThemeSchemesTest)

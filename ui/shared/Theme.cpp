@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -349,6 +351,8 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_TitleBar && drawKeptTitleBar(option, painter, widget))
+            return;
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if ((control == CC_ComboBox || control == CC_ToolButton) &&
             (option->state & State_HasFocus))
@@ -356,6 +360,50 @@ public:
     }
 
 private:
+    // A screen's title bar, as the style beneath draws it, is kept as a picture and drawn from
+    // it again while it looks the same: the style shades it, lays its title out twice and
+    // draws three shaded buttons, every time a screen comes up or the focus moves into one.
+    // Returns false where it is not kept (nothing is drawn then): on a screen of higher
+    // density, where the window's icon would not come out of the picture quite as it is drawn.
+    bool drawKeptTitleBar(const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const {
+        const auto* bar = qstyleoption_cast<const QStyleOptionTitleBar*>(option);
+        if (!bar || bar->rect.isEmpty() || !painter->device() ||
+            painter->device()->devicePixelRatio() != 1 ||
+            painter->transform().type() > QTransform::TxTranslate)
+            return false;
+        // Every window has a palette of its own: it is told by its colours.
+        QString colours;
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            colours += QString::number(bar->palette.color(QPalette::ColorRole(role)).rgba(), 36);
+        const QString key =
+            QStringLiteral("zenthari-title-%1x%2:%3:%4:%5:%6:%7:%8:%9:")
+                .arg(bar->rect.width())
+                .arg(bar->rect.height())
+                .arg(int(bar->state))
+                .arg(int(bar->titleBarState))
+                .arg(int(bar->titleBarFlags))
+                .arg(int(bar->subControls))
+                .arg(int(bar->activeSubControls))
+                .arg(bar->icon.isNull() ? 0 : bar->icon.pixmap(QSize(16, 16)).cacheKey())
+                .arg(int(bar->direction)) +
+            colours + QLatin1Char(':') + painter->font().key() + QLatin1Char(':') + bar->text;
+        QPixmap kept;
+        if (!QPixmapCache::find(key, &kept)) {
+            kept = QPixmap(bar->rect.size());
+            kept.fill(Qt::transparent);
+            QPainter picture(&kept);
+            picture.setFont(painter->font());
+            QStyleOptionTitleBar atOrigin(*bar);
+            atOrigin.rect.moveTo(0, 0);
+            QProxyStyle::drawComplexControl(CC_TitleBar, &atOrigin, &picture, widget);
+            picture.end();
+            QPixmapCache::insert(key, kept);
+        }
+        painter->drawPixmap(bar->rect.topLeft(), kept);
+        return true;
+    }
+
     bool fusion_;
 };
 
