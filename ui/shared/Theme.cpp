@@ -8,7 +8,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QHash>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -280,6 +282,18 @@ public:
         }
     }
 
+    // A child window asks for the icons of its title bar's menu whenever one is made, and the
+    // style beneath reads each from its file again: they are read once and kept.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (option || icon < SP_TitleBarMenuButton || icon > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        auto kept = titleBarIcons_.constFind(icon);
+        if (kept == titleBarIcons_.cend())
+            kept = titleBarIcons_.insert(icon, QProxyStyle::standardIcon(icon, nullptr, widget));
+        return *kept;
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_Workspace_FillSpaceOnMaximize)
@@ -405,6 +419,7 @@ private:
     }
 
     bool fusion_;
+    mutable QHash<int, QIcon> titleBarIcons_;
 };
 
 // Fusion, unless the person asked for another style that is there to be had.
