@@ -589,6 +589,9 @@ void LayoutFitTest::ascendantResultIsLaidOutOnce() {
         given << QStringLiteral("%1x%2").arg(each.width()).arg(each.height());
     QVERIFY2(sizes.given.size() == 1, qPrintable(given.join(QStringLiteral(", "))));
     QCOMPARE(sizes.given.constFirst(), result->size());
+    // Its window has its title, given it once it was fitted.
+    QCOMPARE(result->subWindow()->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
+    QCOMPARE(result->windowTitle(), QStringLiteral("ZT Vedic Ascendant"));
     // Within the client area, beside its scroll bar if it has one.
     QMdiArea* area = result->subWindow()->mdiArea();
     QVERIFY(result->subWindow()->geometry().right() < area->viewport()->width());

@@ -73,7 +73,13 @@ QMdiSubWindow* ChildScreen::subWindow() const {
 void ChildScreen::showScreen() {
     QMdiArea* area = host_.clientArea();
     QMdiSubWindow* sub = subWindow();
+    QString title;
     if (!sub && area) {
+        // The window gets the screen's title once it has been put together and sized, before
+        // it is shown: Qt's child window lays its title out afresh at every question about its
+        // size, hundreds of times while a screen is put in it and fitted.
+        title = windowTitle();
+        setWindowTitle({});
         sub = area->addSubWindow(this);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->setObjectName(objectName() + QStringLiteral("Window"));
@@ -98,6 +104,8 @@ void ChildScreen::showScreen() {
     } else {
         fitIntoClientArea();
     }
+    if (!title.isEmpty())
+        setWindowTitle(title);
     sub->show();
     sub->raise();
     if (QMdiArea* own = sub->mdiArea())
