@@ -134,6 +134,8 @@ private slots:
 
 private:
     QWidget* open(Window window);
+    // The ascendant's entries, with every box filled in, ready to calculate.
+    QWidget* openVedicInputFilledIn();
     void showMainWindow(const QSize& screen);
     QPointer<frmMDI> main_;
 };
@@ -171,13 +173,7 @@ QWidget* LayoutFitTest::open(Window window) {
         settle();
         return TestSupport::vedicInput();
     case Window::VedicResult: {
-        auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
-        control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
-        for (QLineEdit* box :
-             {control<QLineEdit>(input, "txtLonD"), control<QLineEdit>(input, "txtLonM"),
-              control<QLineEdit>(input, "txtLonS"), control<QLineEdit>(input, "txtLatD"),
-              control<QLineEdit>(input, "txtLatM"), control<QLineEdit>(input, "txtLatS")})
-            box->setText(QStringLiteral("12"));
+        QWidget* input = openVedicInputFilledIn();
         control<QPushButton>(input, "cmdCalculate")->click();
         settle();
         return TestSupport::vedicResult();
@@ -194,6 +190,14 @@ QWidget* LayoutFitTest::open(Window window) {
         return frmAbout::existing();
     }
     return nullptr;
+}
+
+QWidget* LayoutFitTest::openVedicInputFilledIn() {
+    QWidget* input = open(Window::VedicInput);
+    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
+    for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
+        control<QLineEdit>(input, box)->setText(QStringLiteral("12"));
+    return input;
 }
 
 void LayoutFitTest::everyWindowFits_data() {
@@ -560,11 +564,8 @@ void LayoutFitTest::ascendantResultIsLaidOutOnce() {
     main_->resize(size);
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
-    auto* input = static_cast<frmVedicAscendantMain*>(open(Window::VedicInput));
+    QWidget* input = openVedicInputFilledIn();
     QVERIFY(input);
-    control<QLineEdit>(input, "txtName")->setText(QStringLiteral("Asha"));
-    for (const char* box : {"txtLonD", "txtLonM", "txtLonS", "txtLatD", "txtLatM", "txtLatS"})
-        control<QLineEdit>(input, box)->setText(QStringLiteral("12"));
     settle();
 
     // The sizes the result screen is given, from its making until it has been painted.
